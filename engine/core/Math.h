@@ -3,6 +3,7 @@
 // Positive yaw turns right (clockwise seen from above). Euler angles are degrees, applied
 // z first, then x, then y.
 #include <glm/glm.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 namespace engine {
