@@ -62,6 +62,23 @@ Component& Object::AttachComponent(std::unique_ptr<Component> component) {
   return c;
 }
 
+Object& Object::AdoptChild(std::unique_ptr<Object> child) {
+  Object& ref = *child;
+  ref.parent_ = this;
+  ref.scene_ = nullptr;
+  children_.push_back(std::move(child));
+  ref.RefreshActiveInHierarchy(activeInHierarchy_);
+  return ref;
+}
+
+std::unique_ptr<Object> Object::ReleaseChild(std::size_t index) {
+  std::unique_ptr<Object> child = std::move(children_.at(index));
+  children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(index));
+  child->parent_ = nullptr;
+  child->RefreshActiveInHierarchy(false);
+  return child;
+}
+
 Object* Object::FindDeep(const std::string& name) {
   if (name_ == name) return this;
   for (const auto& child : children_)
@@ -75,7 +92,16 @@ Object* Object::FindPath(const std::string& path) {
   while (current && start <= path.size()) {
     const std::size_t slash = path.find('/', start);
     const std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-    if (!part.empty()) {
+    if (part.size() > 1 && part[0] == '#') {
+      // "#N": the child at index N (copies address children by position, names may repeat).
+      std::size_t index = 0;
+      try {
+        index = std::stoul(part.substr(1));
+      } catch (const std::exception&) {
+        return nullptr;
+      }
+      current = index < current->children_.size() ? current->children_[index].get() : nullptr;
+    } else if (!part.empty()) {
       Object* next = nullptr;
       for (const auto& child : current->children_)
         if (child->name_ == part) {

@@ -89,6 +89,11 @@ class Object : public Lifetime {
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
+  // Takes a detached tree as the last child; its active objects wake when this one is active.
+  Object& AdoptChild(std::unique_ptr<Object> child);
+  // Detaches the child at `index` into a tree of its own (it leaves the active hierarchy).
+  std::unique_ptr<Object> ReleaseChild(std::size_t index);
+
   // Depth-first search by exact name, this object included.
   Object* FindDeep(const std::string& name);
   // A direct or nested child by a path of names separated by '/'.
