@@ -1,0 +1,74 @@
+#include "engine/store/AtomicFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+namespace {
+void (*gProbe)(const char*) = nullptr;
+void Probe(const char* step) {
+  if (gProbe) gProbe(step);
+}
+std::string Errno(const std::filesystem::path& p, const char* what) {
+  return p.string() + ": " + what + ": " + std::strerror(errno);
+}
+}  // namespace
+
+void SetAtomicWriteProbe(void (*probe)(const char*)) { gProbe = probe; }
+
+void WriteFileAtomically(const std::filesystem::path& target, std::string_view contents) {
+  std::error_code ec;
+  std::filesystem::create_directories(target.parent_path(), ec);
+  if (ec) throw FileError(target.parent_path().string() + ": cannot create folder: " + ec.message());
+  const std::filesystem::path temp = target.string() + ".tmp";
+  Probe("open");
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) throw FileError(Errno(temp, "cannot open for writing"));
+  try {
+    Probe("write");
+    std::size_t written = 0;
+    while (written < contents.size()) {
+      const ssize_t n = ::write(fd, contents.data() + written, contents.size() - written);
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        throw FileError(Errno(temp, "write failed"));
+      }
+      written += static_cast<std::size_t>(n);
+    }
+    Probe("flush");
+    if (::fsync(fd) != 0) throw FileError(Errno(temp, "flush failed"));
+  } catch (...) {
+    ::close(fd);
+    std::filesystem::remove(temp, ec);
+    throw;
+  }
+  ::close(fd);
+  Probe("rename");
+  if (::rename(temp.c_str(), target.c_str()) != 0) {
+    const std::string message = Errno(target, "cannot replace");
+    std::filesystem::remove(temp, ec);
+    throw FileError(message);
+  }
+  // Make the rename itself durable.
+  const int dir = ::open(target.parent_path().empty() ? "." : target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
+}
+
+std::string ReadWholeFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw FileError(file.string() + ": cannot open for reading");
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  if (in.bad()) throw FileError(file.string() + ": read failed");
+  return ss.str();
+}
+
+}  // namespace engine

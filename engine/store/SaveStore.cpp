@@ -1,0 +1,60 @@
+#include "engine/store/SaveStore.h"
+
+#include "engine/store/AtomicFile.h"
+#include "engine/store/DataFolder.h"
+
+namespace engine {
+namespace {
+void CheckKey(const std::string& key) {
+  // Keys name files: keep them plain names.
+  if (key.empty() || key.find('/') != std::string::npos || key.find('\\') != std::string::npos || key == "." || key == "..")
+    throw StoreError("save store: '" + key + "' is not a valid key");
+}
+}  // namespace
+
+std::filesystem::path SaveStore::PathOf(const std::string& key) {
+  CheckKey(key);
+  return DataFolder::Persistent() / (key + ".json");
+}
+
+bool SaveStore::HasKey(const std::string& key) { return std::filesystem::exists(PathOf(key)); }
+
+nlohmann::json SaveStore::Load(const std::string& key) {
+  const auto path = PathOf(key);
+  std::string text;
+  try {
+    text = ReadWholeFile(path);
+  } catch (const FileError& e) {
+    throw StoreError(e.what());
+  }
+  try {
+    return nlohmann::json::parse(text);
+  } catch (const nlohmann::json::parse_error& e) {
+    throw StoreError(path.string() + ": not a readable record: " + e.what());
+  }
+}
+
+void SaveStore::Save(const std::string& key, const nlohmann::json& value) {
+  try {
+    WriteFileAtomically(PathOf(key), value.dump(1));
+  } catch (const FileError& e) {
+    throw StoreError(e.what());
+  }
+}
+
+void SaveStore::Delete(const std::string& key) {
+  std::error_code ec;
+  std::filesystem::remove(PathOf(key), ec);
+}
+
+std::filesystem::path SaveStore::KeepAside(const std::string& key) {
+  const auto from = PathOf(key);
+  for (int n = 1;; ++n) {
+    auto to = DataFolder::Persistent() / (key + ".bad-" + std::to_string(n) + ".json");
+    if (std::filesystem::exists(to)) continue;
+    std::filesystem::rename(from, to);
+    return to;
+  }
+}
+
+}  // namespace engine

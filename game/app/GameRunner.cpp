@@ -1,0 +1,51 @@
+#include "game/app/GameRunner.h"
+
+#include <ostream>
+
+#include "engine/core/App.h"
+#include "engine/core/Log.h"
+#include "engine/store/DataFolder.h"
+#include "engine/store/Prefs.h"
+#include "engine/store/Settings.h"
+#include "game/core/Main.h"
+#include "game/core/RegisterCoreComponents.h"
+#include "game/core/SkipLogo.h"
+
+void GameRunner::RegisterComponents() { RegisterCoreComponents(); }
+
+int GameRunner::Run(const CommandLine& options, std::ostream& errors) {
+  if (!options.dataDir.empty()) engine::DataFolder::SetPersistent(options.dataDir);
+  for (const auto& kv : options.settings) engine::Settings::OverrideFromArgument(kv);
+  engine::Settings::Reload();
+  engine::Prefs::Reload();
+  if (options.debug) Main::IsDebug = true;
+  engine::Log::SetEnabled(Main::IsDebug);
+  RegisterComponents();
+
+  engine::AppConfig config;
+  config.headless = true;  // the window arrives with the presentation layer
+  engine::App app(config);
+  // Headless runs keep real time in step with frame time, so a run repeats exactly.
+  engine::RealClock::SetSource([&app] { return app.time().unscaledTime; });
+
+  SkipLogo::BeforeSplashScreen();
+  engine::Scene& boot = app.CreateScene("Boot");
+  app.SetActiveScene(boot);
+  boot.CreateObject("Main").AddComponent<Main>();
+
+  const double endTime = options.seconds.value_or(-1.0);
+  const long long endFrame = options.frames.value_or(-1);
+  while (!app.quitRequested()) {
+    app.RunFrame();
+    if (!Main::bootError.empty()) break;
+    if (endTime >= 0 && app.time().time >= endTime - 1e-9) app.RequestQuit();
+    if (endFrame >= 0 && app.time().frameCount >= endFrame) app.RequestQuit();
+  }
+  app.Shutdown();
+  engine::RealClock::SetSource(nullptr);
+  if (!Main::bootError.empty()) {
+    errors << "roadtest: start-up failed: " << Main::bootError << "\n";
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,43 @@
+#include "game/core/CheckNetWork.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/platform/NetworkReachability.h"
+
+namespace {
+bool Reachable() { return engine::NetworkReachability::Current() != engine::Reachability::NotReachable; }
+}  // namespace
+
+void CheckNetWork::OnInit() {
+  DontDes = true;
+  lastTime = static_cast<float>(engine::RealClock::Now());
+  OnNetworkOff.Add([] {
+    if (openOfflinePanel) openOfflinePanel();
+  });
+}
+
+void CheckNetWork::InitNetCheck() {
+  isStartCheck = true;
+  if (!Reachable()) OnDisableNetwork();
+}
+
+bool CheckNetWork::CheckNetwork(bool isCallBack) {
+  const bool reachable = Reachable();
+  if (!reachable && isCallBack) OnDisableNetwork();
+  return reachable;
+}
+
+void CheckNetWork::OnDisableNetwork() {
+  isStartCheck = false;
+  engine::Log::Error("网络连接错误!");
+  if (OnNetworkOff.HasHandlers()) OnNetworkOff.Invoke();
+}
+
+void CheckNetWork::Update() {
+  if (!isStartCheck) return;
+  const float now = static_cast<float>(engine::RealClock::Now());
+  if (now - lastTime > intervalTime) {
+    lastTime = now;
+    if (!Reachable()) OnDisableNetwork();
+  }
+}

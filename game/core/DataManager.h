@@ -1,0 +1,32 @@
+#pragma once
+// Holds the live record and writes it to the save store.
+#include <string>
+
+#include "engine/tasks/Task.h"
+#include "game/core/Data.h"
+#include "game/core/SceneSingleton.h"
+
+class DataManager : public SceneSingleton<DataManager> {
+ public:
+  const char* TypeName() const override { return "DataManager"; }
+
+  // Start-up task 1: reads the record (or the defaults), then waits one frame.
+  engine::tasks::Task<void> InitData();
+  void ReadData();
+  void SaveData();
+  // Removes the stored record and starts over with the defaults; nothing saves it again
+  // before the process ends.
+  void DeleteData();
+  void OnInit() override {}
+
+  std::unique_ptr<Data> data;  // none until start-up task 1
+  std::string path;
+  int loseTimes = 0;
+  static constexpr const char* dataKey = "Data";
+
+ protected:
+  void OnApplicationQuit() override;
+
+ private:
+  bool deleted_ = false;
+};

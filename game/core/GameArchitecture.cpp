@@ -1,0 +1,23 @@
+#include "game/core/GameArchitecture.h"
+
+#include <memory>
+
+namespace {
+std::unique_ptr<GameArchitecture> gInstance;
+}  // namespace
+
+GameArchitecture& GameArchitecture::Interface() {
+  if (!gInstance) {
+    gInstance = std::make_unique<GameArchitecture>();
+    gInstance->Init();
+    gInstance->InitAll();
+  }
+  return *gInstance;
+}
+
+bool GameArchitecture::Exists() { return gInstance != nullptr; }
+void GameArchitecture::ResetForTests() { gInstance.reset(); }
+
+void GameArchitecture::Init() {
+  // The models and systems register here as they are built, in their fixed order.
+}

@@ -1,0 +1,102 @@
+#include "game/core/Main.h"
+
+#include <cstdio>
+
+#include "engine/core/Log.h"
+#include "engine/store/Settings.h"
+#include "engine/tasks/Scheduler.h"
+#include "game/core/CheckNetWork.h"
+#include "game/core/DataManager.h"
+#include "game/core/EventTool.h"
+#include "game/core/GameArchitecture.h"
+#include "game/core/LocalizationMgr.h"
+
+using engine::Log;
+using engine::tasks::Deferred;
+using engine::tasks::Task;
+
+#ifdef ROADTEST_DEBUG_SWITCH
+bool Main::IsDebug = true;
+#else
+bool Main::IsDebug = false;
+#endif
+
+namespace {
+// Single-precision numbers in their shortest general form ("0.5", "6", "0.16666667").
+std::string General(float v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.9g", static_cast<double>(v));
+  // Prefer the shortest text that reads back as the same float.
+  for (int precision = 1; precision <= 9; ++precision) {
+    char shorter[32];
+    std::snprintf(shorter, sizeof shorter, "%.*g", precision, static_cast<double>(v));
+    if (std::strtof(shorter, nullptr) == v) return shorter;
+  }
+  return buf;
+}
+}  // namespace
+
+Main::Main() : state(std::make_shared<BootState>()) {}
+
+std::string Main::channelId() { return engine::Settings::GetString("analytics.channel", ""); }
+
+void Main::Start() {
+  Log::SetEnabled(IsDebug);
+  if (isInit) return;
+  isInit = true;
+  state->bootComponent.Reset(this);
+  engine::tasks::Scheduler::Get().Forget(StartInit(state), {}, "boot");
+}
+
+Task<void> Main::StartInit(std::shared_ptr<BootState> state) {
+  // Numbers are formatted with "." everywhere already (no locale-dependent formatting is used).
+  EventTool::InitSelf();
+  Main* boot = dynamic_cast<Main*>(state->bootComponent.Get());
+  if (boot) InitTasks(*state, *boot);
+  try {
+    co_await ExcuteTasks(state);
+  } catch (const std::exception& e) {
+    bootError = e.what();
+    Log::Error(std::string("启动任务失败: ") + bootError);
+    if (onBootFailed) onBootFailed(bootError);
+    throw;
+  }
+  CheckNetWork::Instance().InitNetCheck();
+  OnInitSuccess();
+}
+
+void Main::InitTasks(BootState& state, Main& /*boot*/) {
+  state.taskList.clear();
+  state.taskList.emplace_back([] { return DataManager::Instance().InitData(); });
+  state.taskList.emplace_back([] { return LocalizationMgr::Instance().InitLanguage(); });
+  Log::Warning("初始化任务总数" + std::to_string(state.taskList.size()));
+  state.totalTaskCount = static_cast<float>(state.taskList.size());
+}
+
+Task<void> Main::ExcuteTasks(std::shared_ptr<BootState> state) {
+  for (std::size_t i = 0; i < state->taskList.size(); ++i) co_await TrackTask(state, state->taskList[i]);
+}
+
+Task<void> Main::TrackTask(std::shared_ptr<BootState> state, Deferred& task) {
+  co_await task.Run();
+  state->completeTaskCount += 1;
+  const float progress = static_cast<float>(state->completeTaskCount) / state->totalTaskCount;
+  SetProgressValue(*state, progress);
+  Log::Info("已完成任务：" + std::to_string(state->completeTaskCount) + "/" + General(state->totalTaskCount) + "进度" +
+            General(progress));
+}
+
+void Main::SetProgressValue(BootState& state, float progress) {
+  if (progress < 1.0f) {
+    if (engine::Object* panel = state.initPanel.Get()) panel->SetActive(true);
+  } else if (engine::Object* panel = state.initPanel.Get()) {
+    panel->SetActive(false);
+  }
+  if (state.initLoadProgress) state.initLoadProgress(progress);
+}
+
+void Main::OnInitSuccess() {
+  // The ad-free period's expiry test joins here with the advertising.
+}
+
+GameArchitecture& Main::GetArchitecture() { return GameArchitecture::Interface(); }

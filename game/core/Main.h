@@ -1,0 +1,56 @@
+#pragma once
+// The boot component: once per process it runs the start-up tasks strictly one after
+// another behind the loading bar, then starts the network watchdog.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/tasks/Deferred.h"
+#include "engine/tasks/Task.h"
+
+class GameArchitecture;
+
+// What the boot sequence needs after its scene is gone: the boot outlives the boot scene.
+struct BootState {
+  std::vector<engine::tasks::Deferred> taskList;
+  float totalTaskCount = 0.0f;
+  int completeTaskCount = 0;
+  engine::Handle<engine::Object> initPanel;  // the loading panel
+  // Shows the bar's fill (0 to 1); the loading screen installs it.
+  std::function<void(float)> initLoadProgress;
+  engine::Handle<engine::Component> bootComponent;
+};
+
+class Main : public engine::Component {
+ public:
+  Main();
+  const char* TypeName() const override { return "Main"; }
+
+  static std::string channelId();
+  static bool IsDebug;
+  static inline bool isInit = false;
+  // The error that stopped the boot, kept for the loading screen (empty while all is well).
+  static inline std::string bootError;
+  // Called when a start-up task fails (the loading screen shows `bootError`).
+  static inline std::function<void(const std::string&)> onBootFailed;
+
+  std::shared_ptr<BootState> state;
+
+  engine::tasks::Task<void> StartInit() { return StartInit(state); }
+  void InitTasks() { InitTasks(*state, *this); }
+  engine::tasks::Task<void> ExcuteTasks() { return ExcuteTasks(state); }
+  void SetProgressValue(float progress) { SetProgressValue(*state, progress); }
+  static void OnInitSuccess();
+  static GameArchitecture& GetArchitecture();
+
+  static engine::tasks::Task<void> StartInit(std::shared_ptr<BootState> state);
+  static void InitTasks(BootState& state, Main& boot);
+  static engine::tasks::Task<void> ExcuteTasks(std::shared_ptr<BootState> state);
+  static engine::tasks::Task<void> TrackTask(std::shared_ptr<BootState> state, engine::tasks::Deferred& task);
+  static void SetProgressValue(BootState& state, float progress);
+
+ protected:
+  void Start() override;
+};

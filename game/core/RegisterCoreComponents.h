@@ -1,0 +1,3 @@
+#pragma once
+// Registers the game core's component types with the document reader.
+void RegisterCoreComponents();
