@@ -1,0 +1,31 @@
+#pragma once
+// Finds the package's content and turns it into bundle groups, one group per kind:
+//   templates  <content>/templates/**/*.json   "document"
+//   panels     <content>/panels/**/*.json      "document"
+//   scenes     <content>/scenes/**/*.json      "scene"
+//   clips      <clips>/**/*.wav                "clip"
+//   atlases    <content>/atlases/**/*.png with the rectangle list <stem>.json beside it, "atlas"
+// An asset's address is its file name without the extension. Missing folders hold nothing.
+#include <filesystem>
+#include <vector>
+
+#include "engine/assets/PackageBuilder.h"
+
+namespace bundlepack {
+
+struct ContentSources {
+  std::filesystem::path contentFolder;  // content/
+  std::filesystem::path clipsFolder;    // build/content-gen/clips
+};
+
+struct ScannedContent {
+  std::vector<engine::assets::BundleGroupInput> groups;
+  std::vector<std::filesystem::path> inputFiles;  // every file read
+  std::vector<std::filesystem::path> folders;     // every folder looked into (existing or not)
+};
+
+// Throws engine::assets::AssetError naming the file when a document is not JSON, a clip is
+// not a WAV file, an atlas lacks its PNG or rectangle list, or two files share an address.
+ScannedContent ScanContent(const ContentSources& sources);
+
+}  // namespace bundlepack
