@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <stdexcept>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "../../support/TestFolders.h"
+#include "engine/store/AtomicFile.h"
+#include "engine/store/DataFolder.h"
+#include "engine/store/Prefs.h"
+#include "engine/store/SaveStore.h"
+#include "engine/store/Settings.h"
+
+using namespace engine;
+
+namespace {
+const char* gCrashAt = nullptr;
+void CrashProbe(const char* step) {
+  if (gCrashAt && std::string(step) == gCrashAt) throw std::runtime_error(std::string("simulated crash at ") + step);
+}
+}  // namespace
+
+TEST(SaveStore, AnInterruptedSaveNeverLeavesATruncatedRecord) {
+  const auto dir = testsupport::ScratchFolder();
+  DataFolder::SetPersistent(dir);
+  const nlohmann::json before = {{"Gold", 1}, {"text", std::string(100000, 'x')}};
+  SaveStore::Save("Data", before);
+  SetAtomicWriteProbe(CrashProbe);
+  for (const char* step : {"open", "write", "flush", "rename"}) {
+    gCrashAt = step;
+    EXPECT_THROW(SaveStore::Save("Data", {{"Gold", 2}}), std::runtime_error) << step;
+    EXPECT_EQ(SaveStore::Load("Data"), before) << "the old record is whole after a crash at " << step;
+  }
+  gCrashAt = nullptr;
+  SetAtomicWriteProbe(nullptr);
+  SaveStore::Save("Data", {{"Gold", 3}});
+  EXPECT_EQ(SaveStore::Load("Data")["Gold"], 3);
+}
+
+TEST(SaveStore, KeysAreCheckedAndBadFilesAreKeptAside) {
+  const auto dir = testsupport::ScratchFolder();
+  DataFolder::SetPersistent(dir);
+  EXPECT_THROW(SaveStore::Save("../escape", 1), StoreError);
+  EXPECT_THROW(SaveStore::HasKey("a/b"), StoreError);
+  std::ofstream(dir / "Data.json") << "garbage";
+  EXPECT_THROW(SaveStore::Load("Data"), StoreError);
+  EXPECT_EQ(SaveStore::KeepAside("Data"), dir / "Data.bad-1.json");
+  std::ofstream(dir / "Data.json") << "garbage again";
+  EXPECT_EQ(SaveStore::KeepAside("Data"), dir / "Data.bad-2.json");
+  EXPECT_FALSE(SaveStore::HasKey("Data"));
+}
+
+TEST(Prefs, IntegersPersistAndBadFilesReadAsEmpty) {
+  const auto dir = testsupport::ScratchFolder();
+  DataFolder::SetPersistent(dir);
+  Prefs::Reload();
+  EXPECT_FALSE(Prefs::HasKey("UI_BGM"));
+  EXPECT_EQ(Prefs::GetInt("UI_BGM", 0), 0);
+  Prefs::SetInt("UI_SoundOff", 1);
+  Prefs::Reload();
+  EXPECT_EQ(Prefs::GetInt("UI_SoundOff"), 1);
+  std::ofstream(dir / "prefs.json") << "[1,";
+  Prefs::Reload();
+  EXPECT_FALSE(Prefs::HasKey("UI_SoundOff"));
+}
+
+TEST(Settings, OverridesBeatTheFileWhichBeatsTheShippedDefaults) {
+  const auto dir = testsupport::ScratchFolder();
+  const auto shipped = dir / "ro";
+  const auto mine = dir / "rw";
+  std::filesystem::create_directories(shipped);
+  std::filesystem::create_directories(mine);
+  std::ofstream(shipped / "settings.json") << R"({"a": "shipped", "b": "shipped", "c": "shipped"})";
+  std::ofstream(mine / "settings.json") << R"({"b": "mine", "c": "mine", "flag": true})";
+  DataFolder::SetReadOnly(shipped);
+  DataFolder::SetPersistent(mine);
+  Settings::Reload();
+  Settings::ClearOverrides();
+  EXPECT_TRUE(Settings::OverrideFromArgument("c=cli"));
+  EXPECT_FALSE(Settings::OverrideFromArgument("=x"));
+  EXPECT_EQ(Settings::GetString("a", ""), "shipped");
+  EXPECT_EQ(Settings::GetString("b", ""), "mine");
+  EXPECT_EQ(Settings::GetString("c", ""), "cli");
+  EXPECT_TRUE(Settings::GetBool("flag", false));
+  EXPECT_EQ(Settings::Get("missing"), std::nullopt);
+  Settings::ClearOverrides();
+}

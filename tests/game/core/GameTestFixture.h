@@ -1,0 +1,51 @@
+#pragma once
+// A fresh runtime, data folder and game statics for each test.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/core/App.h"
+#include "engine/core/Time.h"
+#include "engine/platform/NetworkReachability.h"
+#include "engine/platform/SystemLanguage.h"
+#include "engine/store/DataFolder.h"
+#include "engine/store/Prefs.h"
+#include "engine/store/Settings.h"
+#include "game/core/GameArchitecture.h"
+#include "game/core/LocalizationMgr.h"
+#include "game/core/Main.h"
+#include "game/core/RegisterCoreComponents.h"
+#include "../../support/TestFolders.h"
+
+class GameTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder = testsupport::ScratchFolder();
+    engine::DataFolder::SetPersistent(folder);
+    engine::DataFolder::SetReadOnly(testsupport::BuiltDataFolder());
+    engine::Settings::ClearOverrides();
+    engine::Settings::Reload();
+    engine::Prefs::Reload();
+    engine::NetworkReachability::SetProbe([this] { return network; });
+    engine::SystemLanguageInfo::SetLocaleOverride("en_US.UTF-8");
+    engine::RealClock::SetSource([this] { return realNow; });
+    Main::isInit = false;
+    Main::bootError.clear();
+    LocalizationMgr::currentLanguageName = LanguageName::c_chs;
+    GameArchitecture::ResetForTests();
+    RegisterCoreComponents();
+    app = std::make_unique<engine::App>();
+  }
+  void TearDown() override {
+    app.reset();
+    engine::RealClock::SetSource(nullptr);
+    engine::NetworkReachability::SetProbe(nullptr);
+    engine::SystemLanguageInfo::SetLocaleOverride("");
+    GameArchitecture::ResetForTests();
+  }
+
+  std::filesystem::path folder;
+  engine::Reachability network = engine::Reachability::ViaLocalAreaNetwork;
+  double realNow = 0.0;
+  std::unique_ptr<engine::App> app;
+};
