@@ -1,0 +1,97 @@
+#pragma once
+// GLSL sources of the OpenGL backend.
+namespace engine::render::shaders {
+
+// Mesh instances: per-vertex position and normal; per-instance world matrix, normal matrix,
+// colour and emissive. Plain diffuse light from ambient, the sun and up to kMaxLights lamps.
+inline constexpr const char* kMeshVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 iWorld0;
+layout(location = 3) in vec4 iWorld1;
+layout(location = 4) in vec4 iWorld2;
+layout(location = 5) in vec4 iWorld3;
+layout(location = 6) in vec4 iNormal0;
+layout(location = 7) in vec4 iNormal1;
+layout(location = 8) in vec4 iNormal2;
+layout(location = 9) in vec4 iColor;
+layout(location = 10) in vec4 iEmissive;
+uniform mat4 uViewProjection;
+out vec3 vWorldPosition;
+out vec3 vNormal;
+flat out vec4 vColor;
+flat out vec3 vEmissive;
+void main() {
+  mat4 world = mat4(iWorld0, iWorld1, iWorld2, iWorld3);
+  vec4 worldPosition = world * vec4(aPosition, 1.0);
+  vWorldPosition = worldPosition.xyz;
+  vNormal = mat3(iNormal0.xyz, iNormal1.xyz, iNormal2.xyz) * aNormal;
+  vColor = iColor;
+  vEmissive = iEmissive.rgb;
+  gl_Position = uViewProjection * worldPosition;
+}
+)";
+
+inline constexpr const char* kMeshFragment = R"(#version 330 core
+#define MAX_LIGHTS 16
+in vec3 vWorldPosition;
+in vec3 vNormal;
+flat in vec4 vColor;
+flat in vec3 vEmissive;
+uniform vec3 uAmbient;
+uniform vec3 uToSun;
+uniform vec3 uSunColor;
+uniform int uLightCount;
+uniform vec4 uLightPositionRange[MAX_LIGHTS];
+uniform vec3 uLightColor[MAX_LIGHTS];
+uniform vec4 uLightDirectionCos[MAX_LIGHTS];
+uniform float uLightCosInner[MAX_LIGHTS];
+out vec4 fragColor;
+void main() {
+  vec3 n = normalize(vNormal);
+  vec3 light = uAmbient + uSunColor * max(dot(n, uToSun), 0.0);
+  for (int i = 0; i < uLightCount; ++i) {
+    vec3 toLight = uLightPositionRange[i].xyz - vWorldPosition;
+    float range = uLightPositionRange[i].w;
+    float d = length(toLight);
+    if (d >= range) continue;
+    vec3 l = toLight / max(d, 1e-4);
+    float f = d / range;
+    float fade = clamp(1.0 - f * f, 0.0, 1.0);
+    fade *= fade;
+    float cosOuter = uLightDirectionCos[i].w;
+    if (cosOuter > -1.5) {
+      fade *= smoothstep(cosOuter, uLightCosInner[i], dot(-l, uLightDirectionCos[i].xyz));
+    }
+    light += uLightColor[i] * fade * max(dot(n, l), 0.0);
+  }
+  fragColor = vec4(vColor.rgb * light + vEmissive, vColor.a);
+}
+)";
+
+// 2D quads in target pixels (y down), textured and tinted.
+inline constexpr const char* kQuadVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uTargetSize;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  gl_Position = vec4(aPosition.x / uTargetSize.x * 2.0 - 1.0, 1.0 - aPosition.y / uTargetSize.y * 2.0, 0.0, 1.0);
+}
+)";
+
+inline constexpr const char* kQuadFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+  fragColor = texture(uTexture, vUv) * vColor;
+}
+)";
+
+}  // namespace engine::render::shaders

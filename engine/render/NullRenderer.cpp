@@ -1,0 +1,106 @@
+#include "engine/render/NullRenderer.h"
+
+#include <string>
+
+#include "engine/render/QuadBatch.h"
+#include "engine/render/ResourceChecks.h"
+
+namespace engine::render {
+
+NullRenderer::NullRenderer(PixelSize screen) : screen_(screen) {}
+
+MeshId NullRenderer::CreateMesh(const MeshData& mesh) {
+  ValidateMesh(mesh, "new mesh");
+  const MeshId id{nextId_++};
+  meshes_[id.value] = ComputeBounds(mesh);
+  return id;
+}
+
+void NullRenderer::DestroyMesh(MeshId mesh) { meshes_.erase(mesh.value); }
+
+const MeshBounds* NullRenderer::Bounds(MeshId mesh) const {
+  auto it = meshes_.find(mesh.value);
+  return it != meshes_.end() ? &it->second : nullptr;
+}
+
+TextureId NullRenderer::CreateTexture(int width, int height, std::span<const std::uint8_t> rgba, TextureFilter) {
+  CheckTextureSize(width, height, rgba, "texture");
+  const TextureId id{nextId_++};
+  textures_[id.value] = TextureInfo{PixelSize{width, height}, false};
+  return id;
+}
+
+void NullRenderer::UpdateTexture(TextureId texture, PixelRect region, std::span<const std::uint8_t> rgba) {
+  auto it = textures_.find(texture.value);
+  if (it == textures_.end()) throw RenderError("texture update: texture " + std::to_string(texture.value) + " does not exist");
+  CheckRegion(region, it->second.size, "texture update");
+  CheckTextureSize(region.width, region.height, rgba, "texture update");
+}
+
+void NullRenderer::DestroyTexture(TextureId texture) {
+  auto it = textures_.find(texture.value);
+  if (it == textures_.end()) return;
+  if (it->second.ownedByTarget) throw RenderError("texture " + std::to_string(texture.value) + " belongs to a render target");
+  textures_.erase(it);
+}
+
+PixelSize NullRenderer::TextureSize(TextureId texture) const {
+  auto it = textures_.find(texture.value);
+  return it != textures_.end() ? it->second.size : PixelSize{};
+}
+
+RenderTargetId NullRenderer::CreateRenderTarget(int width, int height) {
+  CheckTextureSize(width, height, {}, "render target");
+  const RenderTargetId id{nextId_++};
+  const TextureId texture{nextId_++};
+  textures_[texture.value] = TextureInfo{PixelSize{width, height}, true};
+  targets_[id.value] = TargetInfo{PixelSize{width, height}, texture};
+  return id;
+}
+
+void NullRenderer::DestroyRenderTarget(RenderTargetId target) {
+  auto it = targets_.find(target.value);
+  if (it == targets_.end()) return;
+  textures_.erase(it->second.texture.value);
+  targets_.erase(it);
+}
+
+TextureId NullRenderer::RenderTargetTexture(RenderTargetId target) const {
+  auto it = targets_.find(target.value);
+  return it != targets_.end() ? it->second.texture : TextureId{};
+}
+
+PixelSize NullRenderer::TargetSize(RenderTargetId target) const {
+  if (!target) return screen_;
+  auto it = targets_.find(target.value);
+  return it != targets_.end() ? it->second.size : PixelSize{};
+}
+
+void NullRenderer::Render(const DrawList& list, RenderTargetId target) {
+  if (target && !targets_.contains(target.value)) {
+    throw RenderError("render: render target " + std::to_string(target.value) + " does not exist");
+  }
+  stats_ = RenderStats{};
+  stats_.instancesSubmitted = static_cast<int>(list.meshes.size());
+  plans_.resize(list.cameras.size());
+  const BoundsLookup lookup = [this](MeshId id) { return Bounds(id); };
+  for (std::size_t i = 0; i < list.cameras.size(); ++i) {
+    const Camera& camera = list.cameras[i];
+    const RenderTargetId destination = camera.target && targets_.contains(camera.target.value) ? camera.target : target;
+    PlanCamera(list, camera, TargetSize(destination), lookup, plans_[i], stats_);
+  }
+  std::vector<QuadBatch> batches;
+  BuildQuadBatches(list.quads, batches);
+  stats_.quads = static_cast<int>(list.quads.size());
+  stats_.quadBatches = static_cast<int>(batches.size());
+}
+
+std::vector<std::uint8_t> NullRenderer::ReadPixels(RenderTargetId target, PixelRect rect) {
+  if (target && !targets_.contains(target.value)) {
+    throw RenderError("read pixels: render target " + std::to_string(target.value) + " does not exist");
+  }
+  CheckRegion(rect, TargetSize(target), "read pixels");
+  return std::vector<std::uint8_t>(static_cast<std::size_t>(rect.width) * static_cast<std::size_t>(rect.height) * 4u, 0);
+}
+
+}  // namespace engine::render
