@@ -9,6 +9,7 @@
 #include <exception>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 
 #include "engine/assets/AssetError.h"
@@ -77,11 +78,18 @@ int main(int argc, char** argv) {
         std::string deps = DepfileEscape(fs::absolute(args["stamp"]).string()) + ": " +
                            DepfileEscape(fs::absolute(args["content"]).string());
         for (const auto& file : scanned.inputFiles) deps += " \\\n  " + DepfileEscape(fs::absolute(file).string());
-        // Folders too, so adding or removing a file re-runs the step.
+        // Folders too, so adding or removing a file re-runs the step; for a folder that does
+        // not exist yet, its nearest existing parent, so its creation re-runs it too.
+        std::set<std::string> folders;
         for (const auto& folder : scanned.folders) {
           std::error_code ec;
-          if (fs::is_directory(folder, ec)) deps += " \\\n  " + DepfileEscape(fs::absolute(folder).string());
+          fs::path existing = fs::absolute(folder);
+          while (!fs::is_directory(existing, ec) && existing.has_parent_path() && existing.parent_path() != existing) {
+            existing = existing.parent_path();
+          }
+          folders.insert(existing.string());
         }
+        for (const auto& folder : folders) deps += " \\\n  " + DepfileEscape(folder);
         engine::assets::WriteFileAtomic(args["depfile"], deps + "\n");
       }
     }

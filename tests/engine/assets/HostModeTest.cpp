@@ -228,6 +228,7 @@ TEST_F(HostMode, ADownloadThatDoesNotMatchTheManifestIsNeverCached) {
     int status;
     std::string body;
     const char* message;
+    int delayMs = 0;
   };
   std::string flipped = good;
   flipped[flipped.size() / 2] ^= 0x01;
@@ -235,14 +236,15 @@ TEST_F(HostMode, ADownloadThatDoesNotMatchTheManifestIsNeverCached) {
       {"CRC mismatch", 200, flipped, "CRC"},
       {"short", 200, good.substr(0, good.size() - 1), "expected"},
       {"missing", 404, "", "HTTP 404"},
+      {"stalled", 200, good, "timed out", 3000},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     fs::remove_all(persistentFolder);
-    server.Set(Path(file), {c.status, c.body, 0});
+    server.Set(Path(file), {c.status, c.body, c.delayMs});
     auto system = MakeSystem();
     auto& package = StartAndUpdate(*system, "v2");
-    auto downloader = package.CreateResourceDownloader(10, 1, 5.0);
+    auto downloader = package.CreateResourceDownloader(10, 0, 0.3);
     downloader->BeginDownload();
     Wait(*system, downloader);
     EXPECT_EQ(downloader->Status(), OperationStatus::Failed);
