@@ -13,7 +13,7 @@
 
 void GameRunner::RegisterComponents() { RegisterCoreComponents(); }
 
-int GameRunner::Run(const CommandLine& options, std::ostream& errors) {
+int GameRunner::Run(const CommandLine& options, std::ostream& errors, std::function<bool()> stopWhen) {
   if (!options.dataDir.empty()) engine::DataFolder::SetPersistent(options.dataDir);
   for (const auto& kv : options.settings) engine::Settings::OverrideFromArgument(kv);
   engine::Settings::Reload();
@@ -40,6 +40,7 @@ int GameRunner::Run(const CommandLine& options, std::ostream& errors) {
     if (!Main::bootError.empty()) break;
     if (endTime >= 0 && app.time().time >= endTime - 1e-9) app.RequestQuit();
     if (endFrame >= 0 && app.time().frameCount >= endFrame) app.RequestQuit();
+    if (stopWhen && stopWhen()) app.RequestQuit();
   }
   app.Shutdown();
   engine::RealClock::SetSource(nullptr);

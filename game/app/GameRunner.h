@@ -1,13 +1,15 @@
 #pragma once
 // Boots the game and runs its frame loop until it quits. main() and the end-to-end tests
 // share it.
+#include <functional>
 #include <iosfwd>
 
 #include "game/app/CommandLine.h"
 
 struct GameRunner {
   // Returns the process exit code: 0 after a normal quit, 1 when start-up failed.
-  static int Run(const CommandLine& options, std::ostream& errors);
+  // `stopWhen`, when given, is asked after every frame and quits the run once it answers true.
+  static int Run(const CommandLine& options, std::ostream& errors, std::function<bool()> stopWhen = {});
   // Registers every game component type with the document reader (idempotent).
   static void RegisterComponents();
 };

@@ -63,6 +63,7 @@ Task<void> Main::StartInit(std::shared_ptr<BootState> state) {
   }
   CheckNetWork::Instance().InitNetCheck();
   OnInitSuccess();
+  bootDone = true;
 }
 
 void Main::InitTasks(BootState& state, Main& /*boot*/) {

@@ -33,6 +33,8 @@ class Main : public engine::Component {
   static inline bool isInit = false;
   // The error that stopped the boot, kept for the loading screen (empty while all is well).
   static inline std::string bootError;
+  // Set once every start-up step has run.
+  static inline bool bootDone = false;
   // Called when a start-up task fails (the loading screen shows `bootError`).
   static inline std::function<void(const std::string&)> onBootFailed;
 

@@ -31,6 +31,7 @@ class GameTest : public ::testing::Test {
     engine::RealClock::SetSource([this] { return realNow; });
     Main::isInit = false;
     Main::bootError.clear();
+    Main::bootDone = false;
     LocalizationMgr::currentLanguageName = LanguageName::c_chs;
     GameArchitecture::ResetForTests();
     RegisterCoreComponents();
