@@ -20,7 +20,9 @@ void PutU16(Bytes& b, std::uint16_t v) {
 void PutU32(Bytes& b, std::uint32_t v) {
   for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
 }
-void PutTag(Bytes& b, const char* tag) { b.insert(b.end(), tag, tag + 4); }
+void PutTag(Bytes& b, const char* tag) {
+  for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(tag[i]));
+}
 void PutChunk(Bytes& b, const char* tag, const Bytes& body) {
   PutTag(b, tag);
   PutU32(b, static_cast<std::uint32_t>(body.size()));
