@@ -1,0 +1,152 @@
+// The box car on real Bullet: standing, braking, holding on a slope, climbing, reversing, steering.
+#include <gtest/gtest.h>
+
+#include "tests/engine/physics/TestCar.h"
+
+namespace engine::physics::test {
+namespace {
+
+Quat Slope() { return EulerToQuat({-kSlopeDegrees, 0.0f, 0.0f}); }  // rises towards +z
+
+TEST(RoadCar, IdleOnFlatGroundSettlesAtTheTargetPositionAndSleeps) {
+  PhysicsWorld world;
+  MakeGround(world);
+  const TestCar car = MakeTestCar(world, {0.0f, 0.3f, 0.0f});
+  Simulate(world, 1.0f);
+  EXPECT_FALSE(car.Body(world).IsSleeping()) << "still settling after the drop";
+  Simulate(world, 4.0f);
+  EXPECT_LT(car.Speed(world), 0.01f);
+  EXPECT_TRUE(car.Body(world).IsSleeping());
+  for (int i = 0; i < 4; ++i) {
+    const WheelCollider& wheel = car.Wheel(world, i);
+    EXPECT_TRUE(wheel.IsGrounded()) << i;
+    // The spring carries the weight, so the wheel rests at its target position.
+    EXPECT_NEAR(wheel.State().compression, 0.1f, 0.01f) << i;
+    EXPECT_EQ(wheel.State().hit.tag, "Ground") << i;
+  }
+  EXPECT_NEAR(car.Body(world).Position().x, 0.0f, 0.01f);
+  EXPECT_NEAR(car.Body(world).Position().z, 0.0f, 0.01f);
+}
+
+TEST(RoadCar, BrakingFrom30KmhStopsAndSettles) {
+  PhysicsWorld world;
+  MakeGround(world);
+  const TestCar car = MakeTestCar(world, {0.0f, -0.06f, 0.0f});
+  Simulate(world, 1.0f);
+  car.Body(world).SetVelocity({0.0f, 0.0f, 30.0f * kKmh});
+  Simulate(world, 0.2f);
+  EXPECT_GT(car.Wheel(world, 2).Rpm(), 100.0f) << "the wheels roll with the car";
+  const float startZ = car.Body(world).Position().z;
+  car.Rear(world, 0.0f, 8000.0f);
+  float stoppedAfter = -1.0f;
+  for (int i = 0; i < 500 && stoppedAfter < 0.0f; ++i) {
+    world.Step();
+    if (car.Speed(world) < 0.01f) stoppedAfter = static_cast<float>(i + 1) * PhysicsWorld::kFixedStep;
+  }
+  ASSERT_GT(stoppedAfter, 0.0f) << "still moving at " << car.Speed(world) << " m/s";
+  EXPECT_LT(stoppedAfter, 4.0f);
+  const float distance = car.Body(world).Position().z - startZ;
+  EXPECT_GT(distance, 2.0f);
+  EXPECT_LT(distance, 15.0f);
+  EXPECT_NEAR(car.Body(world).Position().x, 0.0f, 0.05f) << "a straight stop";
+  EXPECT_EQ(car.Wheel(world, 2).State().angularVelocity, 0.0f) << "the brake holds the wheel";
+  Simulate(world, 3.0f);
+  EXPECT_LT(car.Speed(world), 0.01f);
+  EXPECT_TRUE(car.Body(world).IsSleeping());
+}
+
+struct SlopeCase {
+  const char* name;
+  float yaw;  // 0 faces uphill, 180 downhill
+};
+
+class RoadCarOnSlope : public ::testing::TestWithParam<SlopeCase> {};
+
+TEST_P(RoadCarOnSlope, RearBrakesHoldForTenSeconds) {
+  PhysicsWorld world;
+  MakeGround(world, Vec3{0.0f}, Slope());
+  const Quat rotation = Slope() * EulerToQuat({0.0f, GetParam().yaw, 0.0f});
+  const TestCar car = MakeTestCar(world, Slope() * Vec3{0.0f, 0.0f, 0.0f}, rotation);
+  car.Rear(world, 0.0f, 1500.0f);
+  Simulate(world, 1.0f);
+  const Vec3 start = car.Body(world).Position();
+  Simulate(world, 10.0f);
+  EXPECT_LT(glm::length(car.Body(world).Position() - start), 0.02f);
+  EXPECT_LT(car.Speed(world), 0.01f);
+  EXPECT_TRUE(car.Body(world).IsSleeping());
+}
+
+TEST_P(RoadCarOnSlope, RollsWithoutBrakes) {
+  PhysicsWorld world;
+  MakeGround(world, Vec3{0.0f}, Slope());
+  const TestCar car = MakeTestCar(world, Vec3{0.0f}, Slope() * EulerToQuat({0.0f, GetParam().yaw, 0.0f}));
+  Simulate(world, 3.0f);
+  EXPECT_LT(car.Body(world).Position().z, -1.0f) << "free wheels let it roll downhill";
+}
+
+INSTANTIATE_TEST_SUITE_P(Facing, RoadCarOnSlope,
+                         ::testing::Values(SlopeCase{"Uphill", 0.0f}, SlopeCase{"Downhill", 180.0f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RoadCar, FirstGearTorqueClimbsTheSlope) {
+  PhysicsWorld world;
+  MakeGround(world, Vec3{0.0f}, Slope());
+  const TestCar car = MakeTestCar(world, Vec3{0.0f}, Slope());
+  car.Rear(world, 0.0f, 1500.0f);
+  Simulate(world, 1.0f);
+  const Vec3 start = car.Body(world).Position();
+  car.Rear(world, 400.0f, 0.0f);  // per rear wheel: full throttle of a small car's first gear
+  Simulate(world, 5.0f);
+  const Vec3 moved = car.Body(world).Position() - start;
+  EXPECT_GT(moved.z, 3.0f);
+  EXPECT_GT(moved.y, 0.3f);
+  EXPECT_GT(car.ForwardSpeed(world), 1.0f);
+}
+
+TEST(RoadCar, ReverseTorqueMovesBackwards) {
+  PhysicsWorld world;
+  MakeGround(world);
+  const TestCar car = MakeTestCar(world, {0.0f, -0.06f, 0.0f});
+  Simulate(world, 0.5f);
+  car.Rear(world, -300.0f, 0.0f);
+  Simulate(world, 3.0f);
+  EXPECT_LT(car.ForwardSpeed(world), -1.0f);
+  EXPECT_LT(car.Body(world).Position().z, -1.0f);
+  EXPECT_LT(car.Wheel(world, 2).Rpm(), 0.0f);
+}
+
+struct SteerCase {
+  const char* name;
+  float steer;  // degrees
+  float yaw;    // initial heading, degrees
+  Vec3 towards;  // where the car should have turned
+};
+
+class RoadCarSteering : public ::testing::TestWithParam<SteerCase> {};
+
+TEST_P(RoadCarSteering, TurnsTheWayTheWheelsPoint) {
+  const SteerCase& c = GetParam();
+  PhysicsWorld world;
+  MakeGround(world);
+  const Quat heading = EulerToQuat({0.0f, c.yaw, 0.0f});
+  const TestCar car = MakeTestCar(world, {0.0f, -0.06f, 0.0f}, heading);
+  Simulate(world, 0.5f);
+  car.Rear(world, 250.0f, 0.0f);
+  car.Steer(world, c.steer);
+  Simulate(world, 3.0f);
+  const Vec3 moved = car.Body(world).Position();
+  EXPECT_GT(glm::dot(moved, c.towards), 1.0f) << moved.x << ", " << moved.z;
+  const float yawChange = WrapAngle180(QuatToEuler(car.Body(world).Rotation()).y - c.yaw);
+  EXPECT_GT(yawChange * (c.steer > 0.0f ? 1.0f : -1.0f), 10.0f) << yawChange;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RoadCarSteering,
+    ::testing::Values(SteerCase{"RightHeadingForward", 20.0f, 0.0f, kRight},
+                      SteerCase{"LeftHeadingForward", -20.0f, 0.0f, -kRight},
+                      SteerCase{"RightHeadingBack", 20.0f, 180.0f, -kRight},
+                      SteerCase{"RightHeadingRight", 20.0f, 90.0f, -kForward}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace engine::physics::test
