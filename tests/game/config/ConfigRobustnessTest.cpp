@@ -24,7 +24,7 @@ namespace {
 std::atomic<bool> gGuard{false};
 std::atomic<std::size_t> gLargest{0};
 
-void* Allocate(std::size_t n) {
+[[maybe_unused]] void* Allocate(std::size_t n) {
   if (gGuard.load(std::memory_order_relaxed)) {
     std::size_t seen = gLargest.load(std::memory_order_relaxed);
     while (n > seen && !gLargest.compare_exchange_weak(seen, n)) {
@@ -50,6 +50,9 @@ std::size_t LargestAllocationDuring(F&& f) {
 
 }  // namespace
 
+// Under the address sanitizer the sanitizer owns the allocator: the size guard is left out
+// there and the reads are still checked for crashes and errors.
+#ifndef __SANITIZE_ADDRESS__
 void* operator new(std::size_t n) {
   if (void* p = Allocate(n)) return p;
   throw std::bad_alloc();
@@ -66,6 +69,7 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
 void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+#endif
 
 namespace {
 
@@ -162,6 +166,9 @@ TEST(ConfigRobustnessTest, HugeCountsAndLengthsAllocateNothingFromTheCount) {
 
 TEST(ConfigRobustnessTest, TheGuardSeesALargeAllocation) {
   // The guard itself works, so the limit above means something.
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the allocation guard is off under the address sanitizer";
+#endif
   const std::size_t largest = LargestAllocationDuring([] { std::vector<std::uint8_t> big(1 << 20); });
   EXPECT_GE(largest, std::size_t{1} << 20);
 }
