@@ -23,6 +23,8 @@ TEST(RoadCar, IdleOnFlatGroundSettlesAtTheTargetPositionAndSleeps) {
     // The spring carries the weight, so the wheel rests at its target position.
     EXPECT_NEAR(wheel.State().compression, 0.1f, 0.01f) << i;
     EXPECT_EQ(wheel.State().hit.tag, "Ground") << i;
+    EXPECT_NEAR(wheel.WorldPosition().y, kWheelRadius, 0.01f) << "the wheel centre stands a radius above the ground";
+    EXPECT_NEAR(wheel.State().suspensionForce, kCarMass * 9.81f / 4.0f, 20.0f) << i;
   }
   EXPECT_NEAR(car.Body(world).Position().x, 0.0f, 0.01f);
   EXPECT_NEAR(car.Body(world).Position().z, 0.0f, 0.01f);
@@ -53,6 +55,45 @@ TEST(RoadCar, BrakingFrom30KmhStopsAndSettles) {
   Simulate(world, 3.0f);
   EXPECT_LT(car.Speed(world), 0.01f);
   EXPECT_TRUE(car.Body(world).IsSleeping());
+}
+
+TEST(RoadCar, WheelsSpinWithTorqueAndBrakesStopThemWithoutReversing) {
+  PhysicsWorld world;
+  world.SetGravity(Vec3{0.0f});  // the car floats: its wheels spin free
+  const TestCar car = MakeTestCar(world, {0.0f, 5.0f, 0.0f});
+  car.Rear(world, 100.0f, 0.0f);
+  Simulate(world, 0.5f);
+  const WheelCollider& rear = car.Wheel(world, 2);
+  EXPECT_FALSE(rear.IsGrounded());
+  EXPECT_GT(rear.Rpm(), 300.0f);
+  EXPECT_EQ(car.Wheel(world, 0).Rpm(), 0.0f) << "front wheels are not driven";
+  car.Rear(world, 0.0f, 40.0f);
+  float last = rear.State().angularVelocity;
+  for (int i = 0; i < 100; ++i) {
+    world.Step();
+    ASSERT_GE(rear.State().angularVelocity, 0.0f) << "step " << i;
+    ASSERT_LE(rear.State().angularVelocity, last) << "step " << i;
+    last = rear.State().angularVelocity;
+  }
+  EXPECT_EQ(last, 0.0f);
+  const float angle = rear.State().spinAngle;
+  Simulate(world, 0.5f);
+  EXPECT_EQ(rear.State().spinAngle, angle) << "a braked wheel stays put";
+}
+
+TEST(RoadCar, SteeringTurnsTheTyresRight) {
+  PhysicsWorld world;
+  MakeGround(world);
+  const TestCar car = MakeTestCar(world, {0.0f, -0.06f, 0.0f}, EulerToQuat({0.0f, 90.0f, 0.0f}));
+  car.Steer(world, 30.0f);
+  world.Step();
+  const WheelCollider& front = car.Wheel(world, 0);
+  ASSERT_TRUE(front.IsGrounded());
+  // Heading +x; turned 30 degrees to the right is towards -z.
+  EXPECT_NEAR(glm::distance(front.State().hit.forwardDir, Vec3(std::cos(glm::radians(30.0f)), 0.0f, -0.5f)), 0.0f, 1e-3f);
+  EXPECT_NEAR(glm::distance(front.State().hit.sidewaysDir, Vec3(-0.5f, 0.0f, -std::cos(glm::radians(30.0f)))), 0.0f, 1e-3f);
+  EXPECT_NEAR(glm::distance(front.WorldRotation() * kForward, front.State().hit.forwardDir), 0.0f, 1e-3f);
+  EXPECT_NEAR(glm::distance(car.Wheel(world, 2).State().hit.forwardDir, kRight), 0.0f, 1e-3f);
 }
 
 struct SlopeCase {
