@@ -14,6 +14,8 @@ struct FrictionCurve {
   float Evaluate(float slip) const;
   // Slope of the rising part (per unit slip), before `stiffness`.
   float InitialSlope() const;
+
+  bool operator==(const FrictionCurve&) const = default;
 };
 
 }  // namespace engine::physics

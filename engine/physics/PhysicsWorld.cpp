@@ -55,6 +55,10 @@ struct PhysicsWorld::Impl {
   explicit Impl(const LayerMatrix& layers) : filter(layers) {
     world.getPairCache()->setOverlapFilterCallback(&filter);
     world.setForceUpdateAllAabbs(false);  // static bodies update their boxes when they are moved
+    // Push penetrating bodies apart without adding velocity, so a car that hits a wall does not
+    // bounce back off it.
+    world.getSolverInfo().m_splitImpulse = 1;
+    world.getSolverInfo().m_splitImpulsePenetrationThreshold = -0.02f;
   }
 
   btDefaultCollisionConfiguration configuration;

@@ -49,11 +49,14 @@ WheelCollider::WheelCollider(WheelId id, RigidBody& body, Vec3 localPosition, co
 
 void WheelCollider::SetSettings(const WheelSettings& settings) {
   CheckWheelSettings(settings);
+  // Callers may re-send the same settings every frame; only a real change wakes the body.
+  if (settings == settings_) return;
   settings_ = settings;
   inputsChanged_ = true;
 }
 
 void WheelCollider::SetLocalPosition(Vec3 localPosition) {
+  if (localPosition == localPosition_) return;
   localPosition_ = localPosition;
   inputsChanged_ = true;
 }

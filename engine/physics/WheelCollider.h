@@ -36,7 +36,8 @@ class WheelCollider {
   Vec3 LocalPosition() const { return localPosition_; }
   void SetLocalPosition(Vec3 localPosition);
 
-  // Inputs. A change wakes the body; a non-zero motor torque keeps it awake.
+  // Inputs. A change (of these or of the settings) wakes the body; a non-zero motor torque keeps
+  // it awake.
   float MotorTorque() const { return motorTorque_; }
   void SetMotorTorque(float newtonMetres);  // positive drives forward
   float BrakeTorque() const { return brakeTorque_; }

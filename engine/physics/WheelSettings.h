@@ -12,6 +12,8 @@ struct SuspensionSpring {
   // Where the wheel rests along its travel: 0 fully extended, 1 fully compressed. The spring also
   // carries the wheel's share of the body's weight, so a car at rest sits at this position.
   float targetPosition = 0.5f;
+
+  bool operator==(const SuspensionSpring&) const = default;
 };
 
 struct WheelSettings {
@@ -26,6 +28,8 @@ struct WheelSettings {
   SuspensionSpring suspensionSpring;
   FrictionCurve forwardFriction{0.4f, 1.0f, 0.8f, 0.5f, 1.0f};   // along the wheel's rolling direction
   FrictionCurve sidewaysFriction{0.2f, 1.0f, 0.5f, 0.75f, 1.0f};  // across it
+
+  bool operator==(const WheelSettings&) const = default;
 };
 
 }  // namespace engine::physics

@@ -197,6 +197,7 @@ TEST(Trigger, StaysWhileTheBodySleepsInsideAndExitsWhenItGoes) {
   const TestCar car = MakeTestCar(world, {0.0f, -0.06f, 0.0f});
   Simulate(world, 4.0f);
   ASSERT_TRUE(car.Body(world).IsSleeping());
+  EXPECT_NEAR(car.Body(world).Position().y, -0.06f, 0.005f) << "wheels stand on the ground, not on the trigger";
   world.Step();
   ASSERT_EQ(world.TriggerEvents().size(), 1u);
   EXPECT_EQ(world.TriggerEvents()[0].kind, TriggerEventKind::Stay);

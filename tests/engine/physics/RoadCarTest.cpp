@@ -1,6 +1,8 @@
 // The box car on real Bullet: standing, braking, holding on a slope, climbing, reversing, steering.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/engine/physics/TestCar.h"
 
 namespace engine::physics::test {
@@ -12,10 +14,20 @@ TEST(RoadCar, IdleOnFlatGroundSettlesAtTheTargetPositionAndSleeps) {
   PhysicsWorld world;
   MakeGround(world);
   const TestCar car = MakeTestCar(world, {0.0f, 0.3f, 0.0f});
-  Simulate(world, 1.0f);
+  Simulate(world, 1.5f);
   EXPECT_FALSE(car.Body(world).IsSleeping()) << "still settling after the drop";
-  Simulate(world, 4.0f);
-  EXPECT_LT(car.Speed(world), 0.01f);
+  float fastest = 0.0f;
+  bool slept = false;
+  for (int i = 0; i < 175; ++i) {
+    // The game sends the same idle commands every frame; they must not keep the car awake.
+    car.Rear(world, 0.0f, 0.0f);
+    car.Wheel(world, 2).SetSettings(car.Wheel(world, 2).Settings());
+    world.Step();
+    fastest = std::max(fastest, car.Speed(world));
+    slept = slept || car.Body(world).IsSleeping();
+  }
+  EXPECT_LT(fastest, 0.01f) << "once settled it stays still";
+  EXPECT_TRUE(slept);
   EXPECT_TRUE(car.Body(world).IsSleeping());
   for (int i = 0; i < 4; ++i) {
     const WheelCollider& wheel = car.Wheel(world, i);
@@ -94,6 +106,34 @@ TEST(RoadCar, SteeringTurnsTheTyresRight) {
   EXPECT_NEAR(glm::distance(front.State().hit.sidewaysDir, Vec3(-0.5f, 0.0f, -std::cos(glm::radians(30.0f)))), 0.0f, 1e-3f);
   EXPECT_NEAR(glm::distance(front.WorldRotation() * kForward, front.State().hit.forwardDir), 0.0f, 1e-3f);
   EXPECT_NEAR(glm::distance(car.Wheel(world, 2).State().hit.forwardDir, kRight), 0.0f, 1e-3f);
+}
+
+TEST(RoadCar, DrivingIntoAWallReportsOneCollisionAndStops) {
+  PhysicsWorld world;
+  MakeGround(world);
+  BodySettings wall;
+  wall.motion = MotionType::Static;
+  wall.position = {0.0f, 1.0f, 10.0f};
+  wall.userId = 5;
+  wall.colliders = {ColliderSettings::MakeBox({10.0f, 2.0f, 0.5f})};
+  wall.colliders[0].tag = "AirWall";
+  const BodyId wallId = world.CreateBody(wall);
+  const TestCar car = MakeTestCar(world, {0.0f, -0.06f, 0.0f});
+  Simulate(world, 0.3f);
+  car.Rear(world, 300.0f, 0.0f);
+  int hits = 0;
+  for (int i = 0; i < 300; ++i) {
+    world.Step();
+    for (const CollisionEvent& e : world.CollisionEvents()) {
+      if (e.kind != CollisionEventKind::Enter) continue;
+      ++hits;
+      EXPECT_EQ(e.a.id, wallId);  // pairs come in id order: the wall was made first
+      EXPECT_EQ(e.b.id, car.body);
+      EXPECT_EQ(e.a.userId, 5u);
+    }
+  }
+  EXPECT_EQ(hits, 1) << "pushing against the wall is one collision";
+  EXPECT_LT(car.Body(world).Position().z + 2.1f, 10.0f - 0.25f + 0.05f) << "the wall holds the car";
 }
 
 struct SlopeCase {
