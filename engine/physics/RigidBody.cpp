@@ -150,7 +150,7 @@ void RigidBody::BuildObjects(const BodySettings& settings) {
       configure(*objects_.back(), static_cast<int>(i));
     }
     if (objects_.empty()) {
-      // A static body without colliders still exists (it can get colliders' roles later); give it an empty shape.
+      // A static body without colliders still has an object, so its pose and id work as for any body.
       compound_ = std::make_unique<btCompoundShape>();
       btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, compound_.get());
       info.m_startWorldTransform = ToBt(pivotPosition_, pivotRotation_);
