@@ -17,8 +17,8 @@ Scheduler::~Scheduler() {
 
 Scheduler& Scheduler::Get() { return App::Current().Service<Scheduler>(); }
 
-void Scheduler::Forget(Task<void> task, std::function<bool()> alive, std::string label) {
-  if (!task.valid()) return;
+RoutineHandle Scheduler::Forget(Task<void> task, std::function<bool()> alive, std::string label) {
+  if (!task.valid()) return {};
   auto root = std::make_unique<Root>();
   root->chain = std::make_shared<ChainState>();
   root->chain->alive = std::move(alive);
@@ -26,8 +26,10 @@ void Scheduler::Forget(Task<void> task, std::function<bool()> alive, std::string
   root->task = std::move(task);
   Root& r = *root;
   roots_.push_back(std::move(root));
+  RoutineHandle handle(r.chain);
   r.task.StartAsRoot(r.chain);
   if (!ticking_) ReapFinished();
+  return handle;
 }
 
 void Scheduler::Park(std::coroutine_handle<> h, const std::shared_ptr<ChainState>& chain, std::function<bool()> ready) {
@@ -114,8 +116,8 @@ std::function<bool()> AliveWhileActive(Component& component) {
   };
 }
 
-void StartRoutine(Component& owner, Task<void> routine) {
-  Scheduler::Get().Forget(std::move(routine), AliveWhileActive(owner), owner.name());
+RoutineHandle StartRoutine(Component& owner, Task<void> routine) {
+  return Scheduler::Get().Forget(std::move(routine), AliveWhileActive(owner), owner.name());
 }
 
 }  // namespace engine::tasks

@@ -12,6 +12,25 @@
 
 namespace engine::tasks {
 
+// Names a started task so it can be stopped; stopping drops it without resuming it again.
+class RoutineHandle {
+ public:
+  RoutineHandle() = default;
+  explicit RoutineHandle(std::weak_ptr<ChainState> chain) : chain_(std::move(chain)) {}
+  // Running: started, not finished and not stopped.
+  bool Running() const {
+    auto c = chain_.lock();
+    return c && !c->cancelled;
+  }
+  void Stop() {
+    if (auto c = chain_.lock()) c->cancelled = true;
+    chain_.reset();
+  }
+
+ private:
+  std::weak_ptr<ChainState> chain_;
+};
+
 class Scheduler : public AppService {
  public:
   Scheduler();
@@ -22,7 +41,7 @@ class Scheduler : public AppService {
 
   // Starts a task nobody awaits. It runs now up to its first wait. `alive` (optional) is
   // asked before every resume; once it answers false the task is dropped, never resumed.
-  void Forget(Task<void> task, std::function<bool()> alive = {}, std::string label = {});
+  RoutineHandle Forget(Task<void> task, std::function<bool()> alive = {}, std::string label = {});
 
   // Suspends `h` until `ready` answers true (asked once per frame, in the task stage).
   void Park(std::coroutine_handle<> h, const std::shared_ptr<ChainState>& chain, std::function<bool()> ready);
@@ -65,6 +84,6 @@ std::function<bool()> AliveWhile(const Lifetime& owner);
 std::function<bool()> AliveWhileActive(Component& component);
 
 // Starts a routine owned by `owner`: it stops when the component is disabled or destroyed.
-void StartRoutine(Component& owner, Task<void> routine);
+RoutineHandle StartRoutine(Component& owner, Task<void> routine);
 
 }  // namespace engine::tasks

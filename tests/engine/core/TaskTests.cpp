@@ -150,3 +150,23 @@ TEST(Tasks, EndingTheAppDropsSuspendedTasks) {
   }
   EXPECT_FALSE(resumed);
 }
+
+TEST(Tasks, AStoppedRoutineIsNeverResumedAgain) {
+  App app;
+  int steps = 0;
+  auto loop = [&]() -> Task<void> {
+    for (;;) {
+      ++steps;
+      co_await NextFrame();
+    }
+  };
+  RoutineHandle h = Scheduler::Get().Forget(loop());
+  app.RunFrames(2);
+  EXPECT_TRUE(h.Running());
+  h.Stop();
+  EXPECT_FALSE(h.Running());
+  const int at = steps;
+  app.RunFrames(3);
+  EXPECT_EQ(steps, at);
+  EXPECT_EQ(Scheduler::Get().RootCount(), 0u);
+}
