@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/core/Log.h"
+#include "engine/platform/DriverAllocations.h"
 #include "engine/platform/Input.h"
 
 namespace engine {
@@ -37,6 +38,7 @@ Window::Window(const WindowSettings& settings, std::string* whyNot) {
     }
     *whyNot = message;
   };
+  const IgnoreDriverAllocations driverSetUp;  // EGL and the GL driver keep theirs to the end
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) { fail("SDL video did not start"); return; }
   videoStarted_ = true;
   // Mouse and touch are kept apart: SDL's made-up mouse events for touches (and the reverse)

@@ -10,6 +10,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/platform/DriverAllocations.h"
 #include "engine/platform/Window.h"
 #include "engine/render/FramePlan.h"
 #include "engine/render/GlShaders.h"
@@ -32,6 +33,7 @@ struct QuadVertex {
   float x, y;
   float u, v;
   float r, g, b, a;
+  float textured;  // 0: plain colour, whatever texture the run binds
 };
 
 GLuint CompileShader(GLenum kind, const char* source, const char* name) {
@@ -248,6 +250,8 @@ struct GlRenderer::Impl {
     glFrontFace(GL_CW);  // clockwise seen from the front, as the meshes are wound
     glDisable(GL_BLEND);
 
+    // The driver builds shader variants on first use of a state and keeps them for good.
+    const IgnoreDriverAllocations variants;
     // Opaque: one instanced draw per run of the same mesh.
     std::size_t first = 0;
     while (first < plan.opaque.size()) {
@@ -287,7 +291,8 @@ struct GlRenderer::Impl {
       const Quad2D& quad = quads[q];
       for (std::size_t c = 0; c < 4; ++c) {
         quadVertices[q * 4 + c] = QuadVertex{quad.corners[c].x, quad.corners[c].y, quad.uvs[c].x, quad.uvs[c].y,
-                                             quad.color.r, quad.color.g, quad.color.b, quad.color.a};
+                                             quad.color.r, quad.color.g, quad.color.b, quad.color.a,
+                                             quad.texture ? 1.0f : 0.0f};
       }
     }
     EnsureQuadCapacity(quads.size());
@@ -304,6 +309,7 @@ struct GlRenderer::Impl {
     glUniform1i(uTexture, 0);
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(quadVao);
+    const IgnoreDriverAllocations variants;  // as for meshes
     for (const QuadBatch& batch : batches) {
       auto it = batch.texture ? textures.find(batch.texture.value) : textures.end();
       glBindTexture(GL_TEXTURE_2D, it != textures.end() ? it->second.handle : white);
@@ -332,6 +338,7 @@ GlRenderer::GlRenderer(Window& window) : impl_(std::make_unique<Impl>(window)) {
                       ", 3.3 is needed");
   }
   Impl& g = *impl_;
+  const IgnoreDriverAllocations shaderCompiler;  // the driver's compiler caches live to the end
   g.meshProgram = LinkProgram(shaders::kMeshVertex, shaders::kMeshFragment, "mesh");
   g.uViewProjection = glGetUniformLocation(g.meshProgram, "uViewProjection");
   g.uAmbient = glGetUniformLocation(g.meshProgram, "uAmbient");
@@ -358,6 +365,8 @@ GlRenderer::GlRenderer(Window& window) : impl_(std::make_unique<Impl>(window)) {
   glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), reinterpret_cast<const void*>(offsetof(QuadVertex, u)));
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), reinterpret_cast<const void*>(offsetof(QuadVertex, r)));
+  glEnableVertexAttribArray(3);
+  glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), reinterpret_cast<const void*>(offsetof(QuadVertex, textured)));
   glBindVertexArray(0);
   g.EnsureQuadCapacity(256);
 

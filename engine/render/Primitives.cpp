@@ -1,6 +1,8 @@
 #include "engine/render/Primitives.h"
 
 #include <algorithm>
+#include <array>
+#include <map>
 #include <cmath>
 
 namespace engine::render {
@@ -10,6 +12,19 @@ namespace {
 // generator below only has to say which way is out.
 struct Builder {
   MeshData mesh;
+  // Corners with the same position and normal share one vertex (smooth surfaces, quads),
+  // which keeps spheres and cylinders cheap to transform.
+  std::map<std::array<float, 6>, std::uint32_t> shared;
+
+  std::uint32_t Vertex(Vec3 p, Vec3 n) {
+    const std::array<float, 6> key{p.x, p.y, p.z, n.x, n.y, n.z};
+    auto [it, added] = shared.try_emplace(key, static_cast<std::uint32_t>(mesh.positions.size()));
+    if (added) {
+      mesh.positions.push_back(p);
+      mesh.normals.push_back(n);
+    }
+    return it->second;
+  }
 
   void Triangle(Vec3 a, Vec3 b, Vec3 c, Vec3 na, Vec3 nb, Vec3 nc, Vec3 outward) {
     const Vec3 cross = glm::cross(b - a, c - a);
@@ -18,11 +33,9 @@ struct Builder {
       std::swap(b, c);
       std::swap(nb, nc);
     }
-    for (auto [p, n] : {std::pair{a, na}, std::pair{b, nb}, std::pair{c, nc}}) {
-      mesh.indices.push_back(static_cast<std::uint32_t>(mesh.positions.size()));
-      mesh.positions.push_back(p);
-      mesh.normals.push_back(n);
-    }
+    mesh.indices.push_back(Vertex(a, na));
+    mesh.indices.push_back(Vertex(b, nb));
+    mesh.indices.push_back(Vertex(c, nc));
   }
 
   void FlatTriangle(Vec3 a, Vec3 b, Vec3 c, Vec3 outward) {

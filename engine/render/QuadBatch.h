@@ -1,6 +1,7 @@
 #pragma once
-// Runs of consecutive 2D quads that share a texture and a clip rectangle: one draw call each.
-// Submission order is kept, because later quads must cover earlier ones.
+// Runs of consecutive 2D quads that share a texture (untextured quads go with any) and a clip
+// rectangle: one draw call each. Submission order is kept, because later quads must cover
+// earlier ones.
 #include <vector>
 
 #include "engine/render/DrawList.h"
@@ -10,7 +11,7 @@ namespace engine::render {
 struct QuadBatch {
   int first = 0;  // index of the first quad
   int count = 0;
-  TextureId texture;
+  TextureId texture;  // 0 when no quad of the run has one
   PixelRect clip;
 };
 

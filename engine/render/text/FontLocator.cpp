@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/platform/DriverAllocations.h"
 
 namespace engine::render {
 namespace {
@@ -40,6 +41,7 @@ FontFile FindFont(const FontQuery& query) {
     }
     return FontFile{query.overridePath, 0, {}};
   }
+  const IgnoreDriverAllocations configuration;  // fontconfig keeps its parsed configuration
   if (FcInit() != FcTrue) throw FontError("fontconfig: cannot load its configuration");
 
   std::unique_ptr<FcPattern, PatternDeleter> pattern(FcPatternCreate());
