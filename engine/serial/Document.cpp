@@ -30,7 +30,10 @@ std::string SaveContext::PathOf(const Object& o) const {
     parts.push_back("#" + std::to_string(index));
   }
   std::string out;
-  for (auto it = parts.rbegin(); it != parts.rend(); ++it) out += (out.empty() ? "" : "/") + *it;
+  for (auto it = parts.rbegin(); it != parts.rend(); ++it) {
+    if (!out.empty()) out += '/';
+    out += *it;
+  }
   return out;
 }
 
