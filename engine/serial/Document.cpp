@@ -27,7 +27,9 @@ std::string SaveContext::PathOf(const Object& o) const {
     std::size_t index = 0;
     for (std::size_t i = 0; i < parent->children().size(); ++i)
       if (parent->children()[i].get() == p) index = i;
-    parts.push_back("#" + std::to_string(index));
+    std::string part(1, '#');
+    part += std::to_string(index);
+    parts.push_back(std::move(part));
   }
   std::string out;
   for (auto it = parts.rbegin(); it != parts.rend(); ++it) {
