@@ -7,11 +7,15 @@
 #include "engine/store/DataFolder.h"
 #include "engine/store/Prefs.h"
 #include "engine/store/Settings.h"
+#include "game/assets/RegisterAssetComponents.h"
 #include "game/core/Main.h"
 #include "game/core/RegisterCoreComponents.h"
 #include "game/core/SkipLogo.h"
 
-void GameRunner::RegisterComponents() { RegisterCoreComponents(); }
+void GameRunner::RegisterComponents() {
+  RegisterCoreComponents();
+  RegisterAssetComponents();
+}
 
 int GameRunner::Run(const CommandLine& options, std::ostream& errors, std::function<bool()> stopWhen) {
   if (!options.dataDir.empty()) engine::DataFolder::SetPersistent(options.dataDir);

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "game/assets/ConfigModel.h"
+
 namespace {
 std::unique_ptr<GameArchitecture> gInstance;
 }  // namespace
@@ -20,4 +22,5 @@ void GameArchitecture::ResetForTests() { gInstance.reset(); }
 
 void GameArchitecture::Init() {
   // The models and systems register here as they are built, in their fixed order.
+  RegisterModel(std::make_shared<ConfigModel>());
 }

@@ -1,15 +1,20 @@
 #include "game/core/Main.h"
 
 #include <cstdio>
+#include <stdexcept>
 
 #include "engine/core/Log.h"
 #include "engine/store/Settings.h"
 #include "engine/tasks/Scheduler.h"
+#include "game/assets/ConfigModel.h"
+#include "game/assets/InitializePackage.h"
+#include "game/assets/SpriteTool.h"
 #include "game/core/CheckNetWork.h"
 #include "game/core/DataManager.h"
 #include "game/core/EventTool.h"
 #include "game/core/GameArchitecture.h"
 #include "game/core/LocalizationMgr.h"
+#include "game/core/UIExtension.h"
 
 using engine::Log;
 using engine::tasks::Deferred;
@@ -50,6 +55,7 @@ void Main::Start() {
 
 Task<void> Main::StartInit(std::shared_ptr<BootState> state) {
   // Numbers are formatted with "." everywhere already (no locale-dependent formatting is used).
+  SpriteTool::InitSelf();
   EventTool::InitSelf();
   Main* boot = dynamic_cast<Main*>(state->bootComponent.Get());
   if (boot) InitTasks(*state, *boot);
@@ -66,10 +72,19 @@ Task<void> Main::StartInit(std::shared_ptr<BootState> state) {
   bootDone = true;
 }
 
-void Main::InitTasks(BootState& state, Main& /*boot*/) {
+void Main::InitTasks(BootState& state, Main& boot) {
   state.taskList.clear();
   state.taskList.emplace_back([] { return DataManager::Instance().InitData(); });
+  // The container is created by this fetch, when task 2 starts.
+  state.taskList.emplace_back([] { return GetArchitecture().GetModel<ConfigModel>().InitConfig(); });
   state.taskList.emplace_back([] { return LocalizationMgr::Instance().InitLanguage(); });
+  // Taken now, while the list is built, not when task 4 runs.
+  engine::Handle<InitializePackage> package(&UIExtension::GetOrAddComponent<InitializePackage>(boot));
+  state.taskList.emplace_back([package]() -> Task<void> {
+    InitializePackage* p = package.Get();
+    if (!p) throw std::runtime_error("start-up task 4: the boot object's InitializePackage is gone");
+    return p->Init();
+  });
   Log::Warning("初始化任务总数" + std::to_string(state.taskList.size()));
   state.totalTaskCount = static_cast<float>(state.taskList.size());
 }

@@ -1,0 +1,45 @@
+#include "engine/assets/StandardDecoders.h"
+
+#include <memory>
+
+#include "engine/assets/AssetError.h"
+#include "engine/assets/ObjectTemplate.h"
+#include "engine/assets/SceneDocument.h"
+#include "engine/assets/SpriteAtlas.h"
+#include "engine/audio/AudioClip.h"
+
+namespace engine::assets {
+namespace {
+
+Json ParseDocument(const AssetData& data) {
+  const auto bytes = data.Bytes();
+  try {
+    return Json::parse(bytes.begin(), bytes.end());
+  } catch (const Json::parse_error& e) {
+    throw AssetError("'" + data.Address() + "' is not a JSON document: " + e.what());
+  }
+}
+
+}  // namespace
+
+void RegisterStandardDecoders(AssetDecoderRegistry& registry) {
+  registry.Register<ObjectTemplate>("document", [](const AssetData& data) {
+    Json doc = ParseDocument(data);
+    if (!doc.is_object()) throw AssetError("'" + data.Address() + "': an object template must be a JSON object");
+    return std::make_shared<ObjectTemplate>(data.Address(), std::move(doc));
+  });
+  registry.Register<SceneDocument>("scene", [](const AssetData& data) {
+    Json doc = ParseDocument(data);
+    if (!doc.is_object() || !doc.contains("roots") || !doc["roots"].is_array()) {
+      throw AssetError("'" + data.Address() + "': a scene document needs a \"roots\" array");
+    }
+    return std::make_shared<SceneDocument>(data.Address(), std::move(doc));
+  });
+  registry.Register<AudioClip>("clip", [](const AssetData& data) {
+    // Clips are immutable once made; the registry stores objects without const.
+    return std::const_pointer_cast<AudioClip>(AudioClip::LoadWav(data.Address(), data.Bytes()));
+  });
+  registry.Register<SpriteAtlas>("atlas", [](const AssetData& data) { return SpriteAtlas::Decode(data.Address(), data.Bytes()); });
+}
+
+}  // namespace engine::assets

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the asset module's component types with the document reader (idempotent).
+void RegisterAssetComponents();

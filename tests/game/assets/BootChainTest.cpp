@@ -1,0 +1,135 @@
+// The boot chain through the game's own runner: tasks 1 to 4 from the build's data folder,
+// and a start-up that stops with an error naming the file when a table or the package is bad.
+#include <sstream>
+
+#include "game/app/CommandLine.h"
+#include "game/app/GameRunner.h"
+#include "game/assets/ConfigModel.h"
+#include "tests/game/assets/GameAssetsFixture.h"
+
+namespace assettest {
+namespace {
+using ::testing::HasSubstr;
+
+class BootChain : public ::testing::Test {
+ public:
+  struct Result {
+    int code = -1;
+    std::string errors;
+    long bootFrame = -1;  // the frame in which the boot finished
+    bool tablesLoaded = false;
+    bool packageStarted = false;
+  };
+
+  void SetUp() override {
+    root = testsupport::ScratchFolder();
+    engine::NetworkReachability::SetProbe([] { return engine::Reachability::ViaLocalAreaNetwork; });
+    engine::SystemLanguageInfo::SetLocaleOverride("en_US.UTF-8");
+  }
+  void TearDown() override {
+    engine::NetworkReachability::SetProbe(nullptr);
+    engine::SystemLanguageInfo::SetLocaleOverride("");
+    ResetGameStatics();
+    engine::DataFolder::SetReadOnly(testsupport::BuiltDataFolder());
+  }
+
+  Result Boot(const fs::path& dataFolder, const std::string& name) {
+    engine::DataFolder::SetReadOnly(dataFolder);
+    ResetGameStatics();
+    Result r;
+    const auto options = CommandLine::Parse({"--headless", "--frames", "300", "--data-dir", (root / name).string()});
+    std::ostringstream errors;
+    r.code = GameRunner::Run(options, errors, [&r] {
+      if (!Main::bootDone) return false;
+      r.bootFrame = static_cast<long>(engine::App::Current().time().frameCount);
+      r.tablesLoaded = GameArchitecture::Interface().GetModel<ConfigModel>().tables != nullptr;
+      auto* runtime = engine::assets::AssetRuntime::Find();
+      r.packageStarted = runtime && runtime->StartedDefaultPackage();
+      return true;
+    });
+    r.errors = errors.str();
+    return r;
+  }
+
+  // A copy of the build's data folder (linked) with the table folder copied, so one file can be broken.
+  fs::path DataWithOwnTables(const std::string& name) {
+    const fs::path data = root / name;
+    MirrorFolder(testsupport::BuiltDataFolder(), data, {"Config"});
+    fs::create_directories(data / "Config");
+    fs::copy(testsupport::BuiltDataFolder() / "Config" / "bytes", data / "Config" / "bytes", fs::copy_options::recursive);
+    return data;
+  }
+
+  fs::path root;
+};
+
+TEST_F(BootChain, TheFourStartUpTasksRunInOrderFromTheBuiltDataFolder) {
+  LogCapture log;
+  const Result first = Boot(testsupport::BuiltDataFolder(), "first");
+  ASSERT_EQ(first.code, 0) << first.errors;
+  EXPECT_GT(first.bootFrame, 0) << "the boot finished";
+  EXPECT_TRUE(first.tablesLoaded);
+  EXPECT_TRUE(first.packageStarted);
+  EXPECT_TRUE(log.Has("初始化任务总数4"));
+  std::vector<long> order;
+  for (const char* line : {"读取数据", "开始初始化配置表", "配置表初始化完成", "开始初始化多语言", "开始初始化ab资源",
+                           "已完成任务：4/4进度1"}) {
+    order.push_back(log.IndexOf(line));
+    EXPECT_GE(order.back(), 0) << line;
+  }
+  EXPECT_TRUE(std::is_sorted(order.begin(), order.end()));
+
+  const Result second = Boot(testsupport::BuiltDataFolder(), "second");
+  EXPECT_EQ(second.bootFrame, first.bootFrame) << "a headless boot takes the same frames every time";
+}
+
+TEST_F(BootChain, ABrokenTableStopsTheStartNamingTheFile) {
+  const fs::path data = DataWithOwnTables("broken-table");
+  const fs::path table = data / "Config" / "bytes" / "lb_caritem.bytes";
+  fs::resize_file(table, fs::file_size(table) / 2);
+  LogCapture log;
+  const Result r = Boot(data, "broken-table-run");
+  EXPECT_EQ(r.code, 1);
+  EXPECT_THAT(r.errors, HasSubstr("start-up failed"));
+  EXPECT_THAT(r.errors, HasSubstr("lb_caritem.bytes"));
+  EXPECT_FALSE(log.Has("开始初始化多语言")) << "no later task starts";
+  EXPECT_EQ(r.bootFrame, -1);
+}
+
+TEST_F(BootChain, AMissingTableOrPackageStopsTheStartNamingWhatIsMissing) {
+  struct Case {
+    const char* name;
+    std::function<fs::path(BootChain&)> make;
+    std::vector<std::string> mentions;
+    const char* lastDone;
+  };
+  const std::vector<Case> cases{
+      {"missing-table",
+       [](BootChain& t) {
+         auto data = t.DataWithOwnTables("missing-table");
+         fs::remove(data / "Config" / "bytes" / "lb_wheelitem.bytes");
+         return data;
+       },
+       {"lb_wheelitem.bytes", "cannot be fetched"}, "已完成任务：1/4"},
+      {"missing-package",
+       [](BootChain& t) {
+         const fs::path data = t.root / "missing-package";
+         MirrorFolder(testsupport::BuiltDataFolder(), data, {"Packages"});
+         return data;
+       },
+       {"DefaultPackage", "DefaultPackage.version"}, "已完成任务：3/4"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path data = c.make(*this);
+    LogCapture log;
+    const Result r = Boot(data, std::string(c.name) + "-run");
+    EXPECT_EQ(r.code, 1);
+    for (const auto& m : c.mentions) EXPECT_THAT(r.errors, HasSubstr(m));
+    EXPECT_TRUE(log.HasPrefix(c.lastDone)) << "the tasks before it ran";
+    EXPECT_FALSE(log.HasPrefix("已完成任务：4/4"));
+  }
+}
+
+}  // namespace
+}  // namespace assettest
