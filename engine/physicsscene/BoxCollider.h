@@ -1,0 +1,19 @@
+#pragma once
+// A box collider: a box of `size` around `center`, in its object's frame and scale.
+#include "engine/physicsscene/Collider.h"
+#include "engine/serial/ComponentRegistry.h"
+
+namespace engine {
+
+class BoxCollider : public Collider {
+ public:
+  Vec3 size{1.0f};  // m, edge lengths along the object's x, y, z
+
+  const char* TypeName() const override { return "BoxCollider"; }
+  static void Reflect(TypeBuilder<BoxCollider>& t);
+
+ private:
+  void AppendShapes(const Vec3& scale, std::vector<physics::ColliderSettings>& out, std::string& error) const override;
+};
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+// A static wedge for slopes: its box of `size` around `center` is cut diagonally, so its floor is
+// full and its top rises from the -z end (height 0) to the +z end (full height), like the ramp
+// mesh the renderer draws. A 10 % slope is a ramp whose size.y is a tenth of its size.z.
+#include <memory>
+
+#include "engine/physicsscene/Collider.h"
+#include "engine/serial/ComponentRegistry.h"
+
+namespace engine {
+
+class RampCollider : public Collider {
+ public:
+  Vec3 size{1.0f};  // m: width (x), height at the high end (y), length (z)
+
+  const char* TypeName() const override { return "RampCollider"; }
+  static void Reflect(TypeBuilder<RampCollider>& t);
+
+ private:
+  void AppendShapes(const Vec3& scale, std::vector<physics::ColliderSettings>& out, std::string& error) const override;
+  bool CanMove() const override { return false; }
+
+  mutable std::shared_ptr<const physics::TriangleMesh> cached_;
+  mutable Vec3 cachedSize_{0.0f};
+  mutable Vec3 cachedCenter_{0.0f};
+};
+
+}  // namespace engine
