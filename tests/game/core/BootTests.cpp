@@ -103,7 +103,7 @@ TEST_F(BootTest, TheRealBootReadsDataAppliesLanguageAndStartsTheWatchdogOnce) {
   app->CreateObject("Main again").AddComponent<Main>();
   app->RunFrames(30);
   Main::IsDebug = false;
-  EXPECT_TRUE(log.Has("初始化任务总数" + std::to_string(2)));
+  EXPECT_TRUE(log.Has("初始化任务总数" + std::to_string(4)));
   EXPECT_EQ(std::count(log.lines.begin(), log.lines.end(), "读取数据"), 1) << "a second boot component starts nothing";
   ASSERT_NE(DataManager::InstanceNotAutoCreate(), nullptr);
   EXPECT_NE(DataManager::Instance().data, nullptr);
