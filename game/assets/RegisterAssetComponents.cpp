@@ -1,11 +1,15 @@
 #include "game/assets/RegisterAssetComponents.h"
 
+#include "engine/audioscene/AudioService.h"
 #include "engine/serial/ComponentRegistry.h"
+#include "game/assets/PackageClips.h"
 #include "game/assets/InitializePackage.h"
 #include "game/assets/ResLoader.h"
 #include "game/assets/TemplateAssetReference.h"
 
 void RegisterAssetComponents() {
+  // Audio sources authored with a clip name find their clip in the package.
+  engine::AudioService::SetClipResolver(&PackageClips::Load);
   auto& r = engine::ComponentRegistry::Get();
   r.Register<InitializePackage>("InitializePackage");
   r.Register<ResLoader>("ResLoader");

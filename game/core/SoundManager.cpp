@@ -5,6 +5,7 @@
 #include "engine/audioscene/AudioService.h"
 #include "engine/store/Prefs.h"
 #include "engine/tasks/Awaiters.h"
+#include "game/assets/PackageClips.h"
 #include "game/core/DataManager.h"
 
 using engine::AudioSourceComponent;
@@ -70,7 +71,7 @@ SoundManager::ClipPtr SoundManager::GetAudioClip(const std::string& clipName) {
 
 SoundManager::ClipPtr SoundManager::LoadAudioClip(const std::string& clipName) {
   if (clipLoader) return clipLoader(clipName);
-  return engine::AudioService::ResolveClip(clipName);
+  return PackageClips::Load(clipName);
 }
 
 // ---- effects ----

@@ -9,6 +9,7 @@
 #include "engine/tasks/Scheduler.h"
 #include "game/core/CheckNetWork.h"
 #include "game/core/DataManager.h"
+#include "game/core/SoundManager.h"
 
 using engine::tasks::Deferred;
 using engine::tasks::Task;
@@ -122,4 +123,16 @@ TEST_F(BootTest, WithTheDebugSwitchOffNothingIsLogged) {
   app->CreateObject("Main").AddComponent<Main>();
   app->RunFrames(10);
   EXPECT_FALSE(engine::Log::Enabled()) << "the boot component sets the logger from the switch";
+}
+
+TEST_F(BootTest, AfterTheBootTheSoundManagerPlaysPromptsFromThePackage) {
+  app->CreateObject("Main").AddComponent<Main>();
+  app->RunFrames(30);
+  ASSERT_TRUE(Main::bootDone) << Main::bootError;
+  SoundManager& sm = SoundManager::Instance();
+  EXPECT_TRUE(sm.PlaySound2D("开始考试，请起步", 1.0f));
+  EXPECT_TRUE(sm.IsSoundPlaying("开始考试，请起步"));
+  EXPECT_TRUE(sm.PlayBGM("背景音乐", 1.0f, 1.0f));
+  EXPECT_TRUE(sm.IsBGMPlaying());
+  EXPECT_FALSE(sm.PlaySound2D("no such clip", 1.0f));
 }
