@@ -2,38 +2,74 @@
 // Drawing in the running App: owns the renderer (OpenGL in a window, the null backend
 // headless), builds each frame's draw list from the scene's cameras, mesh renderers and
 // lights, lets overlays (the UI canvas) add their 2D quads, renders and presents.
+//
+// The frame's draw list is built in FrameStage::Render from the components that are enabled
+// on active objects and not marked for destruction: cameras (see CameraComponent.h for their
+// order and overlay stacks), mesh renderers and lights. Headless runs keep the null renderer,
+// so the list is still built (tests read lastDrawList()) but nothing is drawn.
 #include <functional>
+#include <map>
 #include <memory>
+#include <vector>
 
 #include "engine/core/App.h"
+#include "engine/graphics/PrimitiveShape.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
+
+class MeshRenderer;
+class LightComponent;
+class CameraComponent;
 
 class RenderService : public AppService {
  public:
   RenderService();
   ~RenderService() override;
   static RenderService& Get();
+  // The service when it exists (nullptr without an App or before first use).
+  static RenderService* Find();
 
   // The null renderer until a window's renderer is installed.
   render::Renderer& renderer() { return *renderer_; }
+  // Replaces the renderer. Meshes, textures and render textures made on the old one are gone
+  // with it; the service's shared meshes and the cameras' render textures are made again on
+  // the new one when next needed. `generation()` counts the swaps, for others that cache ids.
   void SetRenderer(std::unique_ptr<render::Renderer> renderer);
+  int generation() const { return generation_; }
 
-  // Adds 2D quads after the 3D view each frame, in `order` (lower first). `target` is the
-  // size in pixels of what is drawn into. Returns an id for RemoveOverlay.
+  // Adds 2D quads after the 3D view each frame, in `order` (lower first; equal orders in the
+  // order they were added). `target` is the size in pixels of what is drawn into. Returns an
+  // id for RemoveOverlay.
   using Overlay = std::function<void(render::DrawList& list, render::PixelSize target)>;
   int AddOverlay(int order, Overlay overlay);
   void RemoveOverlay(int id);
 
   // The list built for the last frame (tests read it).
   const render::DrawList& lastDrawList() const { return list_; }
-  // Builds the draw list for the current scene state without rendering it.
+  // Builds the draw list for the current scene state without rendering it: cameras, meshes
+  // and lights (no overlays).
   void BuildDrawList(render::DrawList& list);
+  // The meshes and lights alone, for drawing the scene through cameras of the caller's choosing.
+  void BuildSceneContent(render::DrawList& list);
+
+  // Light from everywhere (linear RGB), added to every lit surface.
+  Vec3 ambient() const { return ambient_; }
+  void SetAmbient(Vec3 ambient) { ambient_ = ambient; }
+
+  // The shared mesh of a primitive shape on the current renderer, made on first use; none when
+  // the shape is not valid.
+  render::MeshId PrimitiveMesh(const PrimitiveShape& shape);
+  std::size_t PrimitiveMeshCount() const { return meshes_.size(); }
 
  private:
+  friend class MeshRenderer;
+  friend class LightComponent;
+  friend class CameraComponent;
+
   void RenderFrame();
+  void AddCameras(render::DrawList& list);
 
   std::unique_ptr<render::Renderer> renderer_;
   render::DrawList list_;
@@ -45,6 +81,15 @@ class RenderService : public AppService {
   std::vector<OverlayEntry> overlays_;
   int nextOverlayId_ = 1;
   int hookId_ = 0;
+
+  int generation_ = 0;
+  Vec3 ambient_{0.35f};
+  std::map<PrimitiveShape::Key, render::MeshId> meshes_;
+  // Components enabled on active objects, in the order they were enabled.
+  std::vector<MeshRenderer*> meshRenderers_;
+  std::vector<LightComponent*> lights_;
+  std::vector<CameraComponent*> cameras_;
+  int nextCameraSerial_ = 1;
 };
 
 }  // namespace engine

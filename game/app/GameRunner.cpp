@@ -7,6 +7,7 @@
 #include "engine/store/DataFolder.h"
 #include "engine/store/Prefs.h"
 #include "engine/store/Settings.h"
+#include "game/app/WindowedRun.h"
 #include "game/assets/RegisterAssetComponents.h"
 #include "game/core/Main.h"
 #include "game/core/RegisterCoreComponents.h"
@@ -26,11 +27,11 @@ int GameRunner::Run(const CommandLine& options, std::ostream& errors, std::funct
   engine::Log::SetEnabled(Main::IsDebug);
   RegisterComponents();
 
+  WindowedRun window(options.headless, errors);  // headless, with a line on why, when no window opens
   engine::AppConfig config;
-  config.headless = true;  // the window arrives with the presentation layer
+  config.headless = !window.windowed();
   engine::App app(config);
-  // Headless runs keep real time in step with frame time, so a run repeats exactly.
-  engine::RealClock::SetSource([&app] { return app.time().unscaledTime; });
+  window.Attach(app);
 
   SkipLogo::BeforeSplashScreen();
   engine::Scene& boot = app.CreateScene("Boot");
@@ -40,7 +41,7 @@ int GameRunner::Run(const CommandLine& options, std::ostream& errors, std::funct
   const double endTime = options.seconds.value_or(-1.0);
   const long long endFrame = options.frames.value_or(-1);
   while (!app.quitRequested()) {
-    app.RunFrame();
+    window.RunFrame(app);
     if (!Main::bootError.empty()) break;
     if (endTime >= 0 && app.time().time >= endTime - 1e-9) app.RequestQuit();
     if (endFrame >= 0 && app.time().frameCount >= endFrame) app.RequestQuit();

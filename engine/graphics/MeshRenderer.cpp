@@ -1,0 +1,58 @@
+#include "engine/graphics/MeshRenderer.h"
+
+#include <algorithm>
+
+#include "engine/core/App.h"
+#include "engine/core/Log.h"
+#include "engine/graphics/GraphicsCodecs.h"
+#include "engine/graphics/RenderService.h"
+
+namespace engine {
+
+void MeshRenderer::Reflect(TypeBuilder<MeshRenderer>& t) {
+  t.Field("mesh", &MeshRenderer::mesh)
+      .Field("size", &MeshRenderer::size)
+      .Field("radius", &MeshRenderer::radius)
+      .Field("height", &MeshRenderer::height)
+      .Field("segments", &MeshRenderer::segments)
+      .Field("color", &MeshRenderer::color)
+      .Field("emissive", &MeshRenderer::emissive)
+      .Field("emission", &MeshRenderer::emission);
+}
+
+render::Material MeshRenderer::material() const {
+  render::Material m;
+  m.color = color;
+  m.emissive = emissive + Vec3(color) * emission;
+  return m;
+}
+
+render::MeshId MeshRenderer::MeshFor(RenderService& service) {
+  const PrimitiveShape s = shape();
+  const PrimitiveShape::Key key = s.MakeKey();
+  if (cachedGeneration_ == service.generation() && key == cachedKey_ && cachedMesh_) return cachedMesh_;
+  cachedKey_ = key;
+  cachedGeneration_ = service.generation();
+  cachedMesh_ = service.PrimitiveMesh(s);
+  if (!cachedMesh_ && !warnedInvalid_) {
+    warnedInvalid_ = true;
+    Log::Warning("mesh renderer on '" + object().name() + "': the " + PrimitiveTypeName(s.type) +
+                 " has a size that is not above zero; it is not drawn");
+  }
+  return cachedMesh_;
+}
+
+void MeshRenderer::OnEnable() {
+  RenderService::Get().meshRenderers_.push_back(this);
+  registered_ = true;
+}
+
+void MeshRenderer::OnDisable() {
+  if (!registered_) return;
+  registered_ = false;
+  if (RenderService* service = RenderService::Find()) std::erase(service->meshRenderers_, this);
+}
+
+MeshRenderer::~MeshRenderer() { OnDisable(); }
+
+}  // namespace engine

@@ -1,0 +1,17 @@
+#include "engine/graphics/RegisterGraphicsComponents.h"
+
+#include "engine/graphics/CameraComponent.h"
+#include "engine/graphics/GraphicsCodecs.h"
+#include "engine/graphics/LightComponent.h"
+#include "engine/graphics/MeshRenderer.h"
+
+namespace engine {
+
+void RegisterGraphicsComponents() {
+  ComponentRegistry& r = ComponentRegistry::Get();
+  r.Register<MeshRenderer>("MeshRenderer");
+  r.Register<LightComponent>("Light");
+  r.Register<CameraComponent>("Camera");
+}
+
+}  // namespace engine

@@ -1,0 +1,186 @@
+#include "engine/graphics/RenderService.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "engine/core/Log.h"
+#include "engine/graphics/CameraComponent.h"
+#include "engine/graphics/LightComponent.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/render/NullRenderer.h"
+
+namespace engine {
+namespace {
+
+constexpr render::PixelSize kHeadlessScreen{1280, 720};
+
+bool Drawable(const Component& c) { return c.isActiveAndEnabled() && c.IsUsable(); }
+
+}  // namespace
+
+RenderService::RenderService() : renderer_(std::make_unique<render::NullRenderer>(kHeadlessScreen)) {
+  hookId_ = App::Current().AddStageHook(FrameStage::Render, [this] { RenderFrame(); });
+}
+
+RenderService::~RenderService() {
+  if (App::HasCurrent()) App::Current().RemoveStageHook(hookId_);
+  for (auto* m : meshRenderers_) m->registered_ = false;
+  for (auto* l : lights_) l->registered_ = false;
+  for (auto* c : cameras_) c->registered_ = false;
+}
+
+RenderService& RenderService::Get() { return App::Current().Service<RenderService>(); }
+
+RenderService* RenderService::Find() { return App::HasCurrent() ? App::Current().FindService<RenderService>() : nullptr; }
+
+void RenderService::SetRenderer(std::unique_ptr<render::Renderer> renderer) {
+  if (!renderer) renderer = std::make_unique<render::NullRenderer>(kHeadlessScreen);
+  // Everything cached belongs to the renderer that is leaving.
+  meshes_.clear();
+  renderer_ = std::move(renderer);
+  ++generation_;
+}
+
+int RenderService::AddOverlay(int order, Overlay overlay) {
+  const int id = nextOverlayId_++;
+  // After every overlay of the same order, so equal orders keep the order they were added in.
+  auto at = std::upper_bound(overlays_.begin(), overlays_.end(), order,
+                             [](int o, const OverlayEntry& e) { return o < e.order; });
+  overlays_.insert(at, OverlayEntry{id, order, std::move(overlay)});
+  return id;
+}
+
+void RenderService::RemoveOverlay(int id) {
+  std::erase_if(overlays_, [id](const OverlayEntry& e) { return e.id == id; });
+}
+
+render::MeshId RenderService::PrimitiveMesh(const PrimitiveShape& shape) {
+  if (!shape.Valid()) return {};
+  const PrimitiveShape::Key key = shape.MakeKey();
+  auto it = meshes_.find(key);
+  if (it != meshes_.end() && renderer_->HasMesh(it->second)) return it->second;
+  const render::MeshId id = renderer_->CreateMesh(shape.Build());
+  meshes_[key] = id;
+  return id;
+}
+
+void RenderService::BuildSceneContent(render::DrawList& list) {
+  list.ambient = ambient_;
+  for (MeshRenderer* m : meshRenderers_) {
+    if (!Drawable(*m)) continue;
+    const render::MeshId mesh = m->MeshFor(*this);
+    if (!mesh) continue;
+    render::MeshInstance instance;
+    instance.mesh = mesh;
+    instance.world = m->transform().localToWorldMatrix();
+    instance.material = m->material();
+    instance.layer = m->object().layer();
+    list.meshes.push_back(instance);
+  }
+  list.sun = render::SunLight{};
+  list.sun.enabled = false;
+  bool haveSun = false;
+  for (LightComponent* l : lights_) {
+    if (!l->Shining()) continue;
+    const Transform& t = l->transform();
+    const Vec3 color(l->color);
+    switch (l->lightType) {
+      case LightType::Directional:
+        if (haveSun) break;  // one sun a frame: the first one wins
+        haveSun = true;
+        list.sun.direction = t.forward();
+        list.sun.color = color;
+        list.sun.intensity = l->intensity;
+        list.sun.enabled = true;
+        break;
+      case LightType::Point: {
+        render::PointLight p;
+        p.position = t.position();
+        p.color = color;
+        p.intensity = l->intensity;
+        p.range = l->range;
+        list.pointLights.push_back(p);
+        break;
+      }
+      case LightType::Spot: {
+        render::SpotLight s;
+        s.position = t.position();
+        s.direction = t.forward();
+        s.color = color;
+        s.intensity = l->intensity;
+        s.range = l->range;
+        s.spotAngle = l->spotAngle;
+        list.spotLights.push_back(s);
+        break;
+      }
+    }
+  }
+}
+
+void RenderService::AddCameras(render::DrawList& list) {
+  std::vector<CameraComponent*> usable;
+  for (CameraComponent* c : cameras_)
+    if (Drawable(*c)) usable.push_back(c);
+  // A camera listed in a usable camera's stack is an overlay, not a base camera.
+  std::unordered_set<const CameraComponent*> listed;
+  for (CameraComponent* c : usable)
+    for (const auto& h : c->stack)
+      if (CameraComponent* o = h.Get(); o && o != c) listed.insert(o);
+  std::vector<CameraComponent*> bases;
+  for (CameraComponent* c : usable)
+    if (!listed.contains(c)) bases.push_back(c);
+  std::stable_sort(bases.begin(), bases.end(), [](const CameraComponent* a, const CameraComponent* b) {
+    if (a->depth != b->depth) return a->depth < b->depth;
+    return a->enableSerial_ < b->enableSerial_;
+  });
+
+  auto sane = [](CameraComponent& c) {
+    if (c.ProjectionValid()) return true;
+    if (!c.warnedInvalid_)
+      Log::Warning("camera on '" + c.object().name() +
+                   "': its field of view, clip planes or viewport cannot make a picture; it is not drawn");
+    c.warnedInvalid_ = true;
+    return false;
+  };
+  std::unordered_set<const CameraComponent*> drawn;
+  for (CameraComponent* base : bases) {
+    if (!sane(*base)) continue;
+    const render::RenderTargetId target = base->TargetTexture();
+    list.cameras.push_back(base->RenderCamera());
+    drawn.insert(base);
+    for (const auto& h : base->stack) {
+      CameraComponent* overlay = h.Get();
+      if (!overlay || overlay == base || !Drawable(*overlay) || drawn.contains(overlay) || !sane(*overlay)) continue;
+      drawn.insert(overlay);
+      render::Camera c = overlay->RenderCamera();
+      c.target = target;  // an overlay draws into its base camera's picture
+      if (c.clear == render::ClearMode::ColorAndDepth) c.clear = render::ClearMode::DepthOnly;
+      list.cameras.push_back(c);
+    }
+  }
+}
+
+void RenderService::BuildDrawList(render::DrawList& list) {
+  list.Clear();
+  BuildSceneContent(list);
+  AddCameras(list);
+}
+
+void RenderService::RenderFrame() {
+  BuildDrawList(list_);
+  const render::PixelSize target = renderer_->TargetSize({});
+  // An overlay may add or remove overlays: walk the ids as they were when the frame began.
+  std::vector<int> ids;
+  ids.reserve(overlays_.size());
+  for (const auto& e : overlays_) ids.push_back(e.id);
+  for (int id : ids) {
+    auto it = std::find_if(overlays_.begin(), overlays_.end(), [id](const OverlayEntry& e) { return e.id == id; });
+    if (it == overlays_.end() || !it->fn) continue;
+    Overlay fn = it->fn;  // the entry may move while it runs
+    fn(list_, target);
+  }
+  renderer_->Render(list_);
+  renderer_->Present();
+}
+
+}  // namespace engine

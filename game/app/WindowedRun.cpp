@@ -1,0 +1,82 @@
+#include "game/app/WindowedRun.h"
+
+#include <algorithm>
+#include <chrono>
+#include <ostream>
+#include <thread>
+
+#include "engine/core/App.h"
+#include "engine/core/Log.h"
+#include "engine/graphics/RenderService.h"
+#include "engine/platform/InputService.h"
+#include "engine/platform/Window.h"
+#include "engine/render/GlRenderer.h"
+
+WindowedRun::WindowedRun(bool headless, std::ostream& errors) {
+  if (headless) return;
+  engine::WindowSettings settings;
+  settings.title = "roadtest";
+  settings.width = 1280;
+  settings.height = 720;
+  settings.resizable = true;
+  settings.vsync = true;
+  std::string whyNot;
+  window_ = engine::Window::TryOpen(settings, whyNot);
+  if (window_) {
+    try {
+      renderer_ = std::make_unique<engine::render::GlRenderer>(*window_);
+    } catch (const engine::render::RenderError& e) {
+      whyNot = e.what();
+      window_.reset();
+    }
+  }
+  if (!window_) errors << "roadtest: no window (" << whyNot << "); running headless\n";
+}
+
+WindowedRun::~WindowedRun() {
+  // A renderer never handed over still needs the window's context while it goes.
+  renderer_.reset();
+  window_.reset();
+}
+
+void WindowedRun::Attach(engine::App& app) {
+  attached_ = true;
+  if (!window_) {
+    engine::RealClock::SetSource([&app] { return app.time().unscaledTime; });
+    return;
+  }
+  engine::RenderService::Get().SetRenderer(std::move(renderer_));
+  engine::InputService::Get().SetBackend(window_.get());
+  paced_ = !window_->VsyncOn();
+  engine::Log::Info("window: " + std::to_string(window_->Width()) + " x " + std::to_string(window_->Height()) +
+                    (window_->VsyncOn() ? ", vsync" : ", no vsync"));
+}
+
+void WindowedRun::RunFrame(engine::App& app) {
+  if (!window_ || !attached_) {
+    app.RunFrame();
+    return;
+  }
+  double now = engine::RealClock::Now();
+  // Without vsync frames are paced to 60 a second rather than spinning as fast as the CPU allows.
+  // Some drivers accept vsync and never wait (virtual displays, the offscreen driver): frames far
+  // shorter than any display's refresh, several in a row, show it.
+  if (lastFrameStart_ >= 0.0) {
+    const double last = now - lastFrameStart_;
+    if (!paced_ && last < kNoDisplayFrameTime) {
+      if (++fastFrames_ >= kFastFramesBeforePacing) paced_ = true;
+    } else if (!paced_) {
+      fastFrames_ = 0;
+    }
+    if (paced_ && last < kUnpacedFrameTime) {
+      std::this_thread::sleep_for(std::chrono::duration<double>(kUnpacedFrameTime - last));
+      now = engine::RealClock::Now();
+    }
+  }
+  // The first frame has no previous one to measure from: it takes the fixed frame time.
+  float dt = lastFrameStart_ < 0.0 ? app.config().fixedFrameTime : static_cast<float>(now - lastFrameStart_);
+  lastFrameStart_ = now;
+  dt = std::clamp(dt, 0.0f, kMaxFrameTime);
+  app.RunFrame(dt);
+  if (engine::InputService::Get().input().QuitRequested()) app.RequestQuit();
+}

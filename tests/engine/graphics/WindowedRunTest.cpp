@@ -1,0 +1,114 @@
+// The game program without --headless: it opens its window where it can, and where it cannot it
+// says why and runs on headless, quitting normally either way.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <SDL.h>
+
+#include "../../support/TestFolders.h"
+#include "engine/core/App.h"
+#include "engine/graphics/RenderService.h"
+#include "engine/platform/InputService.h"
+#include "engine/platform/Window.h"
+#include "engine/render/GlRenderer.h"
+#include "game/app/WindowedRun.h"
+
+namespace {
+
+struct GameRun {
+  int exitCode = -1;
+  std::string errors;
+};
+
+GameRun RunGame(const std::string& videoDriver, const std::string& args) {
+  const auto dir = testsupport::ScratchFolder();
+  const auto errorsFile = dir / "stderr.txt";
+  const std::string cmd = "SDL_VIDEODRIVER=" + videoDriver + " " + std::string(ROADTEST_GAME_BINARY) + " " + args +
+                          " --data-dir " + (dir / "data").string() + " 2>" + errorsFile.string() + " >/dev/null";
+  const int status = std::system(cmd.c_str());
+  GameRun run;
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  std::ifstream in(errorsFile);
+  std::stringstream text;
+  text << in.rdbuf();
+  run.errors = text.str();
+  return run;
+}
+
+TEST(WindowedRun, WithoutAWindowItSaysWhyAndRunsHeadless) {
+  const GameRun run = RunGame("nonexistent", "--frames 5");
+  EXPECT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_NE(run.errors.find("no window"), std::string::npos) << run.errors;
+  EXPECT_NE(run.errors.find("running headless"), std::string::npos) << run.errors;
+}
+
+// Whether this machine can draw at all decides what the game may be expected to do: empty when
+// it can, else the reason.
+std::string WhyNoDrawing() {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  std::string whyNot;
+  engine::WindowSettings settings;
+  settings.hidden = true;
+  settings.width = settings.height = 16;
+  auto window = engine::Window::TryOpen(settings, whyNot);
+  if (window) {
+    try {
+      engine::render::GlRenderer probe(*window);
+    } catch (const engine::render::RenderError& e) {
+      whyNot = e.what();
+    }
+  }
+  return whyNot;
+}
+
+TEST(WindowedRun, OpensItsWindowOnTheOffscreenDriverAndQuitsAfterItsFrames) {
+  if (const std::string why = WhyNoDrawing(); !why.empty()) GTEST_SKIP() << "no OpenGL 3.3 context here: " << why;
+
+  const GameRun run = RunGame("offscreen", "--frames 5");
+  EXPECT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_EQ(run.errors.find("running headless"), std::string::npos) << run.errors;
+  EXPECT_EQ(RunGame("offscreen", "--headless --frames 5").exitCode, 0);
+}
+
+TEST(WindowedRun, FramesRunOnRealTimeClampedAndTheWindowsQuitRequestQuitsTheApp) {
+  if (const std::string why = WhyNoDrawing(); !why.empty()) GTEST_SKIP() << "no OpenGL 3.3 context here: " << why;
+  double now = 100.0;  // s, a clock the test moves
+  engine::RealClock::SetSource([&now] { return now; });
+  std::ostringstream errors;
+  {
+    WindowedRun window(false, errors);
+    ASSERT_TRUE(window.windowed()) << errors.str();
+    engine::AppConfig config;
+    config.headless = false;
+    engine::App app(config);
+    window.Attach(app);
+    EXPECT_EQ(engine::RenderService::Get().renderer().BackendName(), "opengl");
+
+    window.RunFrame(app);  // the first frame has nothing to measure from
+    EXPECT_FLOAT_EQ(app.time().unscaledDeltaTime, config.fixedFrameTime);
+    EXPECT_GT(engine::InputService::Get().input().WindowWidth(), 0) << "the window feeds the input";
+    const double steps[] = {0.03, 0.5, 0.0};  // s of real time between frames; a stall is clamped
+    const float expected[] = {0.03f, WindowedRun::kMaxFrameTime, 0.0f};
+    for (int i = 0; i < 3; ++i) {
+      now += steps[i];
+      window.RunFrame(app);
+      EXPECT_NEAR(app.time().unscaledDeltaTime, expected[i], 1e-6f) << "step " << i;
+    }
+    EXPECT_FALSE(app.quitRequested());
+
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    now += 0.02;
+    window.RunFrame(app);
+    EXPECT_TRUE(app.quitRequested());
+  }
+  engine::RealClock::SetSource(nullptr);
+  EXPECT_EQ(errors.str(), "");
+}
+
+}  // namespace
