@@ -2,7 +2,11 @@
 
 #include <ostream>
 
+#include "engine/audioscene/AudioSourceComponent.h"
+#include "engine/camera/RegisterCameraComponents.h"
 #include "engine/core/App.h"
+#include "engine/graphics/RegisterGraphicsComponents.h"
+#include "engine/physicsscene/PhysicsComponents.h"
 #include "engine/core/Log.h"
 #include "engine/store/DataFolder.h"
 #include "engine/store/Prefs.h"
@@ -14,6 +18,11 @@
 #include "game/core/SkipLogo.h"
 
 void GameRunner::RegisterComponents() {
+  // The engine's own component kinds, then the game's.
+  engine::RegisterAudioComponents();
+  engine::RegisterGraphicsComponents();
+  engine::RegisterPhysicsComponents();
+  engine::RegisterCameraComponents();
   RegisterCoreComponents();
   RegisterAssetComponents();
 }
