@@ -1,0 +1,55 @@
+#include "engine/ui/Image.h"
+
+#include "engine/ui/UiGraphics.h"
+#include "engine/ui/UiService.h"
+
+namespace engine::ui {
+
+SpritePtr Image::sprite() {
+  if (!resolved_ || resolvedAtlas_ != atlas || resolvedName_ != spriteName) {
+    resolved_ = true;
+    resolvedAtlas_ = atlas;
+    resolvedName_ = spriteName;
+    sprite_ = spriteName.empty() ? nullptr : UiService::Get().ResolveSprite(atlas, spriteName);
+  }
+  return sprite_;
+}
+
+void Image::SetSprite(SpritePtr sprite) {
+  sprite_ = std::move(sprite);
+  atlas = sprite_ ? sprite_->sheet->name() : std::string();
+  spriteName = sprite_ ? sprite_->name : std::string();
+  resolved_ = true;
+  resolvedAtlas_ = atlas;
+  resolvedName_ = spriteName;
+}
+
+void Image::Populate(UiDrawContext& ctx) {
+  const render::Color c = DrawColor();
+  if (c.a * ctx.alpha <= 0.0f) return;
+  const SpritePtr s = sprite();
+  render::TextureId texture;
+  Vec2 uv0(0.0f), uv1(1.0f);  // the texture's top-left and bottom-right
+  if (s) {
+    texture = ctx.graphics.TextureFor(*s->sheet);
+    const Vec2 sheet(static_cast<float>(s->sheet->width()), static_cast<float>(s->sheet->height()));
+    uv0 = Vec2(static_cast<float>(s->rect.x), static_cast<float>(s->rect.y)) / sheet;
+    uv1 = Vec2(static_cast<float>(s->rect.x + s->rect.width), static_cast<float>(s->rect.y + s->rect.height)) / sheet;
+  }
+  const std::vector<FillPiece> pieces =
+      type == ImageType::Filled ? FillPieces(fillMethod, fillOrigin, fillAmount, fillClockwise)
+                                : std::vector<FillPiece>{FillPiece{Vec2(0, 1), Vec2(1, 1), Vec2(1, 0), Vec2(0, 0)}};
+  for (const FillPiece& piece : pieces) {
+    render::Quad2D q;
+    for (int i = 0; i < 4; ++i) {
+      const Vec2 p = piece[i];
+      q.corners[i] = ctx.ToTarget(ctx.rect.position + p * ctx.rect.size);
+      q.uvs[i] = Vec2(uv0.x + p.x * (uv1.x - uv0.x), uv1.y - p.y * (uv1.y - uv0.y));
+    }
+    q.color = c;
+    q.texture = texture;
+    ctx.Add(q);
+  }
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,54 @@
+#pragma once
+// A picture: a sprite from an atlas, or a plain colour when it has none, stretched over its
+// rectangle. A filled image shows only the share `fillAmount` (loading bars, gauges).
+// In documents a sprite is named by "atlas" and "sprite" (and the type is "imageType", since
+// "type" names the component); the UI service's sprite resolver finds the sprite when the
+// image is first drawn.
+#include <string>
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/ImageFill.h"
+#include "engine/ui/SpriteSheet.h"
+
+namespace engine::ui {
+
+class Image : public Graphic {
+ public:
+  ImageType type = ImageType::Simple;
+  FillMethod fillMethod = FillMethod::Horizontal;
+  FillOrigin fillOrigin = FillOrigin::Left;
+  float fillAmount = 1.0f;  // 0 to 1
+  bool fillClockwise = true;
+  std::string atlas;       // sheet name, resolved by the UI service
+  std::string spriteName;  // sprite in that sheet
+
+  const char* TypeName() const override { return "Image"; }
+  static void Reflect(TypeBuilder<Image>& t) { ReflectImage(t); }
+
+  // The sprite shown (resolved from `atlas` and `spriteName` when those changed).
+  SpritePtr sprite();
+  // Shows a sprite (null: the plain colour); the names follow it.
+  void SetSprite(SpritePtr sprite);
+
+  void Populate(UiDrawContext& ctx) override;
+
+ protected:
+  template <class T>
+  static void ReflectImage(TypeBuilder<T>& t) {
+    ReflectGraphic(t);
+    t.Field("imageType", static_cast<ImageType T::*>(&Image::type))
+        .Field("fillMethod", static_cast<FillMethod T::*>(&Image::fillMethod))
+        .Field("fillOrigin", static_cast<FillOrigin T::*>(&Image::fillOrigin))
+        .Field("fillAmount", static_cast<float T::*>(&Image::fillAmount))
+        .Field("fillClockwise", static_cast<bool T::*>(&Image::fillClockwise))
+        .Field("atlas", static_cast<std::string T::*>(&Image::atlas))
+        .Field("sprite", static_cast<std::string T::*>(&Image::spriteName));
+  }
+
+ private:
+  SpritePtr sprite_;
+  std::string resolvedAtlas_, resolvedName_;
+  bool resolved_ = false;
+};
+
+}  // namespace engine::ui

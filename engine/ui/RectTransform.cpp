@@ -1,0 +1,201 @@
+#include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiService.h"
+
+namespace engine::ui {
+namespace {
+
+void RelayoutSubtree(Object& o, const UiRect& parentRect) {
+  UiRect own;
+  if (auto* rt = o.GetComponent<RectTransform>()) {
+    own = rt->ApplyLayout(parentRect);
+  } else {
+    own = parentRect;
+    own.position -= Vec2(o.transform().localPosition());
+  }
+  for (const auto& child : o.children()) RelayoutSubtree(*child, own);
+}
+
+}  // namespace
+
+void RectTransform::Reflect(TypeBuilder<RectTransform>& t) {
+  t.Field("anchorMin", &RectTransform::anchorMin_)
+      .Field("anchorMax", &RectTransform::anchorMax_)
+      .Field("pivot", &RectTransform::pivot_)
+      .Field("anchoredPosition", &RectTransform::anchoredPosition_)
+      .Field("sizeDelta", &RectTransform::sizeDelta_);
+}
+
+Vec2 RectTransform::SizeIn(const UiRect& parent) const {
+  if (driven_) return drivenSize_;
+  return parent.size * (anchorMax_ - anchorMin_) + sizeDelta_;
+}
+
+Vec2 RectTransform::PivotPositionIn(const UiRect& parent) const {
+  const Vec2 aMin = parent.position + parent.size * anchorMin_;
+  const Vec2 aMax = parent.position + parent.size * anchorMax_;
+  return aMin + (aMax - aMin) * pivot_ + anchoredPosition_;
+}
+
+UiRect RectTransform::LocalRectOf(const Object& object) {
+  if (auto* rt = object.GetComponent<RectTransform>()) return rt->rect();
+  if (!object.parent()) return UiRect{};
+  UiRect r = LocalRectOf(*object.parent());
+  r.position -= Vec2(object.transform().localPosition());
+  return r;
+}
+
+UiRect RectTransform::ParentRect() const {
+  if (driven_) return UiRect{};
+  const Object* parent = object().parent();
+  return parent ? LocalRectOf(*parent) : UiRect{};
+}
+
+UiRect RectTransform::rect() const {
+  const Vec2 size = SizeIn(ParentRect());
+  return UiRect{-pivot_ * size, size};
+}
+
+void RectTransform::AbsorbTransformMove() {
+  if (driven_ || !written_) return;
+  const Vec2 now(transform().localPosition());
+  if (now != *written_) {
+    anchoredPosition_ += now - *written_;
+    written_ = now;
+  }
+}
+
+UiRect RectTransform::ApplyLayout(const UiRect& parentRect) {
+  if (driven_) return UiRect{-pivot_ * drivenSize_, drivenSize_};
+  AbsorbTransformMove();
+  const Vec2 p = PivotPositionIn(parentRect);
+  Transform& t = transform();
+  t.SetLocalPosition(Vec3(p, t.localPosition().z));
+  written_ = p;
+  const Vec2 size = SizeIn(parentRect);
+  return UiRect{-pivot_ * size, size};
+}
+
+void RectTransform::UpdateLayoutUpwards() {
+  std::vector<Object*> chain;
+  for (Object* o = &object(); o; o = o->parent()) chain.push_back(o);
+  // Start at the topmost canvas: it maps its rectangle onto the screen.
+  std::size_t top = chain.size() - 1;
+  Canvas* canvas = nullptr;
+  for (std::size_t i = chain.size(); i-- > 0;)
+    if (Canvas* c = chain[i]->GetComponent<Canvas>()) {
+      top = i;
+      canvas = c;
+      break;
+    }
+  if (canvas) canvas->ApplyScreen(UiService::Get().ScreenSize());
+  UiRect r{};
+  for (std::size_t i = top + 1; i-- > 0;) {
+    Object* o = chain[i];
+    if (auto* rt = o->GetComponent<RectTransform>()) {
+      r = rt->ApplyLayout(r);
+    } else {
+      r.position -= Vec2(o->transform().localPosition());
+    }
+  }
+}
+
+void RectTransform::Relayout() {
+  UpdateLayoutUpwards();
+  const UiRect own = rect();
+  for (const auto& child : object().children()) RelayoutSubtree(*child, own);
+}
+
+void RectTransform::SetAnchorMin(Vec2 v) {
+  AbsorbTransformMove();
+  anchorMin_ = v;
+  Relayout();
+}
+void RectTransform::SetAnchorMax(Vec2 v) {
+  AbsorbTransformMove();
+  anchorMax_ = v;
+  Relayout();
+}
+void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
+  AbsorbTransformMove();
+  anchorMin_ = min;
+  anchorMax_ = max;
+  Relayout();
+}
+void RectTransform::SetPivot(Vec2 v) {
+  AbsorbTransformMove();
+  pivot_ = v;
+  Relayout();
+}
+void RectTransform::SetAnchoredPosition(Vec2 v) {
+  AbsorbTransformMove();
+  anchoredPosition_ = v;
+  Relayout();
+}
+void RectTransform::SetSizeDelta(Vec2 v) {
+  AbsorbTransformMove();
+  sizeDelta_ = v;
+  Relayout();
+}
+void RectTransform::SetOffsetMin(Vec2 v) {
+  AbsorbTransformMove();
+  const Vec2 max = offsetMax();
+  sizeDelta_ = max - v;
+  anchoredPosition_ = v + sizeDelta_ * pivot_;
+  Relayout();
+}
+void RectTransform::SetOffsetMax(Vec2 v) {
+  AbsorbTransformMove();
+  const Vec2 min = offsetMin();
+  sizeDelta_ = v - min;
+  anchoredPosition_ = min + sizeDelta_ * pivot_;
+  Relayout();
+}
+void RectTransform::SetSize(Vec2 size) {
+  AbsorbTransformMove();
+  sizeDelta_ = size - ParentRect().size * (anchorMax_ - anchorMin_);
+  Relayout();
+}
+
+std::array<Vec2, 4> RectTransform::WorldCorners() {
+  UpdateLayoutUpwards();
+  const UiRect r = rect();
+  const Mat4 m = transform().localToWorldMatrix();
+  const Vec2 local[4] = {r.min(), Vec2(r.xMin(), r.yMax()), r.max(), Vec2(r.xMax(), r.yMin())};
+  std::array<Vec2, 4> out;
+  for (int i = 0; i < 4; ++i) out[i] = Vec2(m * Vec4(local[i], 0.0f, 1.0f));
+  return out;
+}
+
+UiRect RectTransform::WorldRect() {
+  const auto c = WorldCorners();
+  Vec2 lo = c[0], hi = c[0];
+  for (const Vec2& p : c) {
+    lo = glm::min(lo, p);
+    hi = glm::max(hi, p);
+  }
+  return UiRect::MinMax(lo, hi);
+}
+
+std::optional<Vec2> RectTransform::ScreenToLocal(Vec2 screen) {
+  UpdateLayoutUpwards();
+  const Mat4 m = transform().localToWorldMatrix();
+  // The UI is flat: solve the 2D part of the matrix.
+  const float a = m[0][0], b = m[1][0], c = m[0][1], d = m[1][1];
+  const float det = a * d - b * c;
+  if (std::abs(det) < 1e-12f || !std::isfinite(det)) return std::nullopt;
+  const Vec2 q = screen - Vec2(m[3][0], m[3][1]);
+  return Vec2((d * q.x - b * q.y) / det, (-c * q.x + a * q.y) / det);
+}
+
+bool RectTransform::ContainsScreenPoint(Vec2 screen) {
+  const auto local = ScreenToLocal(screen);
+  return local && rect().Contains(*local);
+}
+
+}  // namespace engine::ui

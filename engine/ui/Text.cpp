@@ -1,0 +1,47 @@
+#include "engine/ui/Text.h"
+
+#include <cmath>
+
+#include "engine/ui/UiGraphics.h"
+
+namespace engine::ui {
+
+void Text::Populate(UiDrawContext& ctx) {
+  const render::Color c = DrawColor();
+  if (text.empty() || c.a * ctx.alpha <= 0.0f) return;
+  render::GlyphAtlas* atlas = ctx.graphics.Glyphs();
+  if (!atlas) return;
+  const float ppu = ctx.PixelsPerUnit();
+  if (!(ppu > 0.0f) || !std::isfinite(ppu)) return;
+  pixelsPerUnit_ = ppu;
+
+  Key key{text,      fontSize * ppu, ctx.rect.size * ppu, wrap, alignment, verticalAlignment, lineSpacing,
+          atlas->Generation(), atlas};
+  if (!(key == key_) || layout_.atlasGeneration != atlas->Generation()) {
+    render::TextStyle style;
+    style.pixelSize = key.pixelSize;
+    style.color = render::Color(1.0f);
+    style.wrapWidth = wrap ? key.box.x : 0.0f;
+    style.align = alignment == HorizontalAlign::Left     ? render::TextAlign::Left
+                  : alignment == HorizontalAlign::Center ? render::TextAlign::Center
+                                                         : render::TextAlign::Right;
+    style.verticalAlign = verticalAlignment == VerticalAlign::Top      ? render::TextVerticalAlign::Top
+                          : verticalAlignment == VerticalAlign::Middle ? render::TextVerticalAlign::Middle
+                                                                       : render::TextVerticalAlign::Bottom;
+    style.lineSpacing = lineSpacing;
+    layout_ = render::LayoutText(*atlas, text, style, Vec2(0.0f), key.box);
+    key.atlasGeneration = atlas->Generation();
+    key_ = key;
+  }
+  // The layout is in pixels from the rectangle's top-left corner, y down; place it through
+  // the object's transform.
+  const Vec2 topLeft(ctx.rect.xMin(), ctx.rect.yMax());
+  for (render::Quad2D q : layout_.quads) {
+    for (Vec2& corner : q.corners) corner = ctx.ToTarget(topLeft + Vec2(corner.x, -corner.y) / ppu);
+    q.color = c;
+    q.texture = atlas->Texture();
+    ctx.Add(q);
+  }
+}
+
+}  // namespace engine::ui
