@@ -4,7 +4,6 @@
 #include <sstream>
 #include <string>
 
-#include "engine/audioscene/AudioSourceComponent.h"
 #include "engine/core/Log.h"
 #include "game/vehicle/cameras/GameCamera.h"
 #include "tests/game/vehicle/controls/VehicleTestFixture.h"
@@ -21,7 +20,6 @@ inline std::string ReadContent(const std::string& relative) {
 class CameraRigTest : public VehicleTest {
  protected:
   CameraRigTest() {
-    engine::RegisterAudioComponents();
     engine::Log::SetSink([this](engine::LogLevel, std::string_view line) { logLines.emplace_back(line); });
     PlaceRig();
   }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/audioscene/AudioSourceComponent.h"
 #include "engine/camera/RegisterCameraComponents.h"
 #include "engine/core/App.h"
 #include "engine/graphics/RegisterGraphicsComponents.h"
@@ -53,6 +54,7 @@ class VehicleTest : public ::testing::Test {
   VehicleTest() {
     ResetControlStatics();
     GameArchitecture::ResetForTests();
+    engine::RegisterAudioComponents();
     engine::RegisterGraphicsComponents();
     engine::RegisterPhysicsComponents();
     engine::RegisterCameraComponents();
