@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/tasks/Scheduler.h"
 #include "engine/ui/Image.h"
 #include "tests/game/vehicle/controls/VehicleTestFixture.h"
 
@@ -210,6 +211,24 @@ TEST_F(SteeringWheelTest, NothingIsAppliedWhileIdleAtTheCentre) {
   Frame(3);
   EXPECT_FLOAT_EQ(car.wheel_1->steerAngle, 7.0f);
   EXPECT_FLOAT_EQ(UISteeringWheel::wheelRotateY_1, 7.0f);
+}
+
+// While the car is being reset nothing is applied: not the graphic, not the wheels.
+TEST_F(SteeringWheelTest, NothingIsAppliedWhileTheCarIsReset) {
+  CarControler& car = MakeCar();
+  MakeModel();
+  wheel->totalAngle = 265.0f;
+  wheel->isStartPointDown = true;
+  UISteeringWheel::wheelRotateY_2 = 0.0f;
+  engine::tasks::Scheduler::Get().Forget(car.ReSetCar());
+  ASSERT_TRUE(car.IsIniting());
+  Frame();  // the wheel's step runs before the reset's next step ends it
+  EXPECT_NEAR(std::fabs(glm::dot(wheel->imgSteeringWheel->transform().localRotation(), engine::QuatIdentity())), 1.0f, 1e-6f);
+  EXPECT_FLOAT_EQ(UISteeringWheel::wheelRotateY_2, 0.0f);
+  ASSERT_FALSE(car.IsIniting());
+  Frame();
+  EXPECT_GT(UISteeringWheel::wheelRotateY_2, 22.5f);
+  EXPECT_FLOAT_EQ(car.wheel_2->steerAngle, UISteeringWheel::wheelRotateY_2);
 }
 
 TEST_F(SteeringWheelTest, KeysTurnTheWheelWhileHeld) {
