@@ -16,6 +16,7 @@
 #include "game/core/Main.h"
 #include "game/core/RegisterCoreComponents.h"
 #include "game/core/SkipLogo.h"
+#include "game/vehicle/RegisterVehicleComponents.h"
 
 void GameRunner::RegisterComponents() {
   // The engine's own component kinds, then the game's.
@@ -25,6 +26,7 @@ void GameRunner::RegisterComponents() {
   engine::RegisterCameraComponents();
   RegisterCoreComponents();
   RegisterAssetComponents();
+  RegisterVehicleComponents();
 }
 
 int GameRunner::Run(const CommandLine& options, std::ostream& errors, std::function<bool()> stopWhen) {

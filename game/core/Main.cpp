@@ -3,11 +3,13 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "engine/assets/ObjectTemplate.h"
 #include "engine/core/Log.h"
 #include "engine/store/Settings.h"
 #include "engine/tasks/Scheduler.h"
 #include "game/assets/ConfigModel.h"
 #include "game/assets/InitializePackage.h"
+#include "game/assets/ResLoader.h"
 #include "game/assets/SpriteTool.h"
 #include "game/core/CheckNetWork.h"
 #include "game/core/DataManager.h"
@@ -15,6 +17,8 @@
 #include "game/core/GameArchitecture.h"
 #include "game/core/LocalizationMgr.h"
 #include "game/core/UIExtension.h"
+#include "game/vehicle/CarManager.h"
+#include "game/vehicle/VehicleError.h"
 
 using engine::Log;
 using engine::tasks::Deferred;
@@ -85,6 +89,7 @@ void Main::InitTasks(BootState& state, Main& boot) {
     if (!p) throw std::runtime_error("start-up task 4: the boot object's InitializePackage is gone");
     return p->Init();
   });
+  state.taskList.emplace_back([] { return InitGameGo(); });
   Log::Warning("初始化任务总数" + std::to_string(state.taskList.size()));
   state.totalTaskCount = static_cast<float>(state.taskList.size());
 }
@@ -100,6 +105,18 @@ Task<void> Main::TrackTask(std::shared_ptr<BootState> state, Deferred& task) {
   SetProgressValue(*state, progress);
   Log::Info("已完成任务：" + std::to_string(state->completeTaskCount) + "/" + General(state->totalTaskCount) + "进度" +
             General(progress));
+}
+
+Task<void> Main::InitGameGo() {
+  // Without the driving car no drive can start, so a template that does not load stops the boot.
+  const auto handle = ResLoader::Instance().LoadAssestSync<engine::assets::ObjectTemplate>("CarBase");
+  auto carBase = handle ? handle->Get<engine::assets::ObjectTemplate>() : nullptr;
+  if (!carBase) throw VehicleError("start-up task 5: the car template \"CarBase\" could not be loaded");
+  // The copy wakes (its singletons take their slots) and is put away at once; it is the
+  // player's car for the rest of the process. The handle stays held.
+  engine::Object& car = carBase->Instantiate();
+  car.SetActive(false);
+  co_await CarManager::Instance().RefreshCurrentCarModel();
 }
 
 void Main::SetProgressValue(BootState& state, float progress) {

@@ -51,6 +51,8 @@ class Main : public engine::Component {
   static void InitTasks(BootState& state, Main& boot);
   static engine::tasks::Task<void> ExcuteTasks(std::shared_ptr<BootState> state);
   static engine::tasks::Task<void> TrackTask(std::shared_ptr<BootState> state, engine::tasks::Deferred& task);
+  // Start-up task 5: the player's car from "CarBase", inactive, and the current car model.
+  static engine::tasks::Task<void> InitGameGo();
   static void SetProgressValue(BootState& state, float progress);
 
  protected:

@@ -1,0 +1,233 @@
+#include "game/vehicle/CarLightManager.h"
+
+#include "engine/core/App.h"
+#include "engine/graphics/LightComponent.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/tasks/Awaiters.h"
+#include "game/vehicle/AllUIControlManager.h"
+#include "game/vehicle/CarManager.h"
+
+using engine::Handle;
+using engine::Object;
+using engine::tasks::Task;
+
+namespace {
+const engine::Vec4 kRed{1.0f, 0.0f, 0.0f, 1.0f};
+const engine::Vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+
+// A rear light shows its colour through its light and the glowing glass on its object.
+void Paint(engine::LightComponent* light, const engine::Vec4& color) {
+  if (!light) return;
+  light->color = color;
+  if (auto* glass = light->object().GetComponent<engine::MeshRenderer>()) glass->color = color;
+}
+}  // namespace
+
+void CarLightManager::Reflect(engine::TypeBuilder<CarLightManager>& t) {
+  t.Field("lightAudioSource", &CarLightManager::lightAudioSource).Field("lightClip", &CarLightManager::lightClip);
+}
+
+void CarLightManager::InitSelf() {
+  CarManager* cars = CarManager::InstanceNotAutoCreate();
+  CarModel* model = cars ? cars->currentAppearanceCarModel.Get() : nullptr;
+  if (!model) return;
+  turnLeftLight = model->turnLeftLight;
+  turnRightLight = model->turnRightLight;
+  revresLight = model->revresLight;
+}
+
+// ---- buttons ----
+
+void CarLightManager::setTurnLeftLight() {
+  AllUIControlManager& record = AllUIControlManager::Instance();
+  if (isOnRight || isOnWarn) {
+    isOnRight = false;
+    isOnWarn = false;
+    record.isTurnRight = false;
+    record.isWarnLight = false;
+    SetLamp(turnRightLight, false);
+    ShowButton(LightButton::Right, true);
+    ShowButton(LightButton::Warn, true);
+  }
+  isOnLeft = !isOnLeft;
+  record.isTurnLeft = isOnLeft;
+  if (isOnLeft) {
+    StartBlink(leftRoutine_, &CarLightManager::leftLight);
+    playAudio();
+  } else {
+    SetLamp(turnLeftLight, false);
+    ShowButton(LightButton::Left, true);
+    stopAudio();
+  }
+}
+
+void CarLightManager::setTurnRifgtLight() {
+  AllUIControlManager& record = AllUIControlManager::Instance();
+  if (isOnLeft || isOnWarn) {
+    isOnLeft = false;
+    isOnWarn = false;
+    record.isTurnLeft = false;
+    record.isWarnLight = false;
+    SetLamp(turnLeftLight, false);
+    ShowButton(LightButton::Left, true);
+    ShowButton(LightButton::Warn, true);
+  }
+  isOnRight = !isOnRight;
+  record.isTurnRight = isOnRight;
+  if (isOnRight) {
+    StartBlink(rightRoutine_, &CarLightManager::rifgtLight);
+    playAudio();
+  } else {
+    SetLamp(turnRightLight, false);
+    ShowButton(LightButton::Right, true);
+    stopAudio();
+  }
+}
+
+void CarLightManager::setWarnLight() {
+  AllUIControlManager& record = AllUIControlManager::Instance();
+  if (isOnLeft || isOnRight) {
+    // The lamps keep their state: the hazard lights blink on from there.
+    isOnLeft = false;
+    isOnRight = false;
+    record.isTurnLeft = false;
+    record.isTurnRight = false;
+    ShowButton(LightButton::Right, true);
+    ShowButton(LightButton::Left, true);
+  }
+  isOnWarn = !isOnWarn;
+  record.isWarnLight = isOnWarn;
+  if (isOnWarn) {
+    SetLamp(turnRightLight, turnLeftLight && turnLeftLight->activeSelf());
+    StartBlink(warnRoutine_, &CarLightManager::warnLight);
+    playAudio();
+  } else {
+    stopAudio();
+    SetLamp(turnRightLight, false);
+    SetLamp(turnLeftLight, false);
+    ShowButton(LightButton::Warn, true);
+  }
+}
+
+void CarLightManager::SwitchOffAllSignals() {
+  isOnLeft = false;
+  isOnRight = false;
+  isOnWarn = false;
+  AllUIControlManager& record = AllUIControlManager::Instance();
+  record.isTurnLeft = false;
+  record.isTurnRight = false;
+  record.isWarnLight = false;
+  leftRoutine_.Stop();
+  rightRoutine_.Stop();
+  warnRoutine_.Stop();
+  SetLamp(turnLeftLight, false);
+  SetLamp(turnRightLight, false);
+  stopAudio();
+  ShowButton(LightButton::Left, true);
+  ShowButton(LightButton::Right, true);
+  ShowButton(LightButton::Warn, true);
+}
+
+void CarLightManager::OnDisable() { SwitchOffAllSignals(); }
+
+bool CarLightManager::IsBlinking(LightButton signal) const {
+  switch (signal) {
+    case LightButton::Left: return leftRoutine_.Running();
+    case LightButton::Right: return rightRoutine_.Running();
+    case LightButton::Warn: return warnRoutine_.Running();
+  }
+  return false;
+}
+
+// ---- rear lamp ----
+
+void CarLightManager::setBrakeLight(bool isOn) { SetReversLightActive(isOn, kRed); }
+void CarLightManager::setReversLight(bool isOn) { SetReversLightActive(isOn, kWhite); }
+
+void CarLightManager::SetReversLightActive(bool isOn, const engine::Vec4& color) {
+  if (Object* lamp = revresLight.Get(); lamp && lamp->activeInHierarchy() != isOn) lamp->SetActive(isOn);
+  CarManager* cars = CarManager::InstanceNotAutoCreate();
+  CarModel* model = cars ? cars->currentAppearanceCarModel.Get() : nullptr;
+  if (!model) return;
+  Paint(model->revresLight_Left.Get(), color);
+  Paint(model->revresLight_Right.Get(), color);
+}
+
+// ---- tick ----
+
+void CarLightManager::playAudio() {
+  engine::AudioSourceComponent* source = lightAudioSource.Get();
+  if (!source) return;
+  if (!tickClip_) tickClip_ = engine::AudioService::ResolveClip(lightClip);
+  source->SetClip(tickClip_);
+  source->Stop();
+  source->Play();
+}
+
+void CarLightManager::stopAudio() {
+  if (engine::AudioSourceComponent* source = lightAudioSource.Get()) source->Stop();
+}
+
+// ---- blinking ----
+
+void CarLightManager::StartBlink(engine::tasks::RoutineHandle& routine, Task<void> (CarLightManager::*body)()) {
+  // A signal switched off and on again before its routine noticed keeps that routine.
+  if (routine.Running()) return;
+  routine = engine::tasks::StartRoutine(*this, (this->*body)());
+}
+
+bool CarLightManager::BlinkDue() {
+  time -= engine::App::Current().time().deltaTime;
+  if (time > 0.0f) return false;
+  time = kBlinkInterval;
+  return true;
+}
+
+Task<void> CarLightManager::leftLight() {
+  while (isOnLeft) {
+    if (BlinkDue()) {
+      ToggleButton(LightButton::Left);
+      ToggleLamp(turnLeftLight);
+    }
+    co_await engine::tasks::NextFrame();
+  }
+}
+
+Task<void> CarLightManager::rifgtLight() {
+  while (isOnRight) {
+    if (BlinkDue()) {
+      ToggleButton(LightButton::Right);
+      ToggleLamp(turnRightLight);
+    }
+    co_await engine::tasks::NextFrame();
+  }
+}
+
+Task<void> CarLightManager::warnLight() {
+  while (isOnWarn) {
+    if (BlinkDue()) {
+      ToggleButton(LightButton::Warn);
+      ToggleLamp(turnLeftLight);
+      ToggleLamp(turnRightLight);
+    }
+    co_await engine::tasks::NextFrame();
+  }
+}
+
+void CarLightManager::SetLamp(const Handle<Object>& lamp, bool on) {
+  if (Object* o = lamp.Get()) o->SetActive(on);
+}
+
+void CarLightManager::ToggleLamp(const Handle<Object>& lamp) {
+  if (Object* o = lamp.Get()) o->SetActive(!o->activeSelf());
+}
+
+void CarLightManager::ShowButton(LightButton button, bool shown) {
+  if (VehicleHooks::setLightButtonShown) VehicleHooks::setLightButtonShown(button, shown);
+}
+
+void CarLightManager::ToggleButton(LightButton button) {
+  if (!VehicleHooks::setLightButtonShown) return;
+  const bool shown = VehicleHooks::isLightButtonShown ? VehicleHooks::isLightButtonShown(button) : true;
+  VehicleHooks::setLightButtonShown(button, !shown);
+}
