@@ -1,11 +1,11 @@
 // The real player's car driven headless on flat ground and on a 10 % slope: physics steps per
-// second with the whole drive running, top speed in each gear, 0 to 30 km/h, braking from
-// 30 km/h (distance and the time until the car stays still) and the drift of a car held on the
-// slope by its rear brakes. Prints one JSON object; never fails on a number.
+// second with the whole drive running, top speed in each gear, 0 to 30 km/h (in gear five, the
+// least drag), braking from 30 km/h (distance and the time until the car stays still) and the
+// drift of a car held on the slope by its rear brakes for 10 s. Prints one JSON object; never
+// fails on a number.
 //
 //   vehiclebench [--car ID] [--data DIR]
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -26,7 +26,7 @@ using Gear = Enums::GearCar;
 // Rounds for printing.
 double Round(double v, double scale) { return std::round(v * scale) / scale; }
 
-// A fresh runtime with the car booted, on a long flat ground, launched at the origin.
+// A fresh runtime with the car (of the given car id) booted, and a long straight road.
 struct Drive {
   Drive(const std::filesystem::path& data, int carId) : rig(Scratch(), data) {
     rig.BootToPackage();
@@ -43,7 +43,7 @@ struct Drive {
   DriveRig rig;
 };
 
-// Full throttle in `gear` until the speed stops rising (or a minute has passed).
+// Full throttle in `gear` until the speed stops rising (at most a minute and a half).
 double TopSpeedKmh(const std::filesystem::path& data, int carId, Gear gear) {
   Drive d(data, carId);
   d.rig.Launch({0.0f, 0.02f, gear == Gear::R ? 3000.0f : -3000.0f});
