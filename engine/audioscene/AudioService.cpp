@@ -101,6 +101,11 @@ void AudioSourceComponent::SetSpatialBlend(float b) {
   if (source_) source_->SetSpatialBlend(spatialBlend);
 }
 void AudioSourceComponent::Play() {
+  // A clip named before its package had started is looked up again when first needed.
+  if (!clip_ && !clipName.empty()) {
+    clip_ = AudioService::ResolveClip(clipName);
+    if (clip_) source().SetClip(clip_);
+  }
   AudioSource& s = source();
   Sync();
   s.Play();

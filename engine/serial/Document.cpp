@@ -194,14 +194,16 @@ std::unique_ptr<Object> ReadObjectDocument(const Json& doc, const std::string& f
   return root;
 }
 
-std::unique_ptr<Object> ReadObjectDocumentText(const std::string& text, const std::string& file, const TemplateResolver& resolver) {
-  Json doc;
+Json ParseDocumentText(const std::string& text, const std::string& file) {
   try {
-    doc = Json::parse(text);
+    return Json::parse(text);
   } catch (const Json::parse_error& e) {
     throw DocumentError(file, "", std::string("not valid JSON: ") + e.what());
   }
-  return ReadObjectDocument(doc, file, resolver);
+}
+
+std::unique_ptr<Object> ReadObjectDocumentText(const std::string& text, const std::string& file, const TemplateResolver& resolver) {
+  return ReadObjectDocument(ParseDocumentText(text, file), file, resolver);
 }
 
 void ReadSceneDocument(const Json& doc, const std::string& file, Scene& scene, const TemplateResolver& resolver) {

@@ -19,6 +19,9 @@
 
 namespace engine {
 
+// Parses document text; a syntax error is a DocumentError naming the file.
+Json ParseDocumentText(const std::string& text, const std::string& file);
+
 // Builds a detached tree (nothing wakes until it is placed in a scene).
 std::unique_ptr<Object> ReadObjectDocument(const Json& doc, const std::string& file,
                                            const TemplateResolver& resolver = {});

@@ -11,12 +11,18 @@
 #include "engine/store/DataFolder.h"
 #include "engine/store/Prefs.h"
 #include "engine/store/Settings.h"
+#include "engine/serial/Document.h"
+#include "engine/store/AtomicFile.h"
+#include "engine/ui/RegisterUiComponents.h"
 #include "game/app/WindowedRun.h"
 #include "game/assets/RegisterAssetComponents.h"
 #include "game/core/Main.h"
 #include "game/core/RegisterCoreComponents.h"
 #include "game/core/SkipLogo.h"
+#include "game/screens/RegisterScreenComponents.h"
+#include "game/screens/ScreensSetup.h"
 #include "game/vehicle/RegisterVehicleComponents.h"
+#include "game/vehicle/controls/RegisterVehicleControlComponents.h"
 
 void GameRunner::RegisterComponents() {
   // The engine's own component kinds, then the game's.
@@ -24,9 +30,12 @@ void GameRunner::RegisterComponents() {
   engine::RegisterGraphicsComponents();
   engine::RegisterPhysicsComponents();
   engine::RegisterCameraComponents();
+  engine::ui::RegisterUiComponents();
   RegisterCoreComponents();
   RegisterAssetComponents();
+  RegisterScreenComponents();
   RegisterVehicleComponents();
+  RegisterVehicleControlComponents();
 }
 
 int GameRunner::Run(const CommandLine& options, std::ostream& errors, std::function<bool()> stopWhen) {
@@ -47,13 +56,25 @@ int GameRunner::Run(const CommandLine& options, std::ostream& errors, std::funct
   SkipLogo::BeforeSplashScreen();
   engine::Scene& boot = app.CreateScene("Boot");
   app.SetActiveScene(boot);
-  boot.CreateObject("Main").AddComponent<Main>();
+  const auto bootFolder = engine::DataFolder::ReadOnly() / "Boot";
+  try {
+    // The loading screen and the boot component, then the tip banner's own overlay.
+    const std::string bootText = engine::ReadWholeFile(bootFolder / "Boot.json");
+    engine::ReadSceneDocument(engine::ParseDocumentText(bootText, (bootFolder / "Boot.json").string()),
+                              (bootFolder / "Boot.json").string(), boot);
+    ScreensSetup::Install();
+    ScreensSetup::CreateTipOverlay(bootFolder / "UITip.json");
+  } catch (const std::exception& e) {
+    errors << "roadtest: the boot scene cannot be read: " << e.what() << "\n";
+    return 1;
+  }
 
   const double endTime = options.seconds.value_or(-1.0);
   const long long endFrame = options.frames.value_or(-1);
   while (!app.quitRequested()) {
     window.RunFrame(app);
-    if (!Main::bootError.empty()) break;
+    // Headless runs end on a failed start; a window stays, showing the error, until closed.
+    if (!Main::bootError.empty() && config.headless) break;
     if (endTime >= 0 && app.time().time >= endTime - 1e-9) app.RequestQuit();
     if (endFrame >= 0 && app.time().frameCount >= endFrame) app.RequestQuit();
     if (stopWhen && stopWhen()) app.RequestQuit();

@@ -51,9 +51,19 @@ std::string Main::channelId() { return engine::Settings::GetString("analytics.ch
 
 void Main::Start() {
   Log::SetEnabled(IsDebug);
+  // The loading screen's parts, for whichever boot sequence this component runs.
+  state->bootComponent.Reset(this);
+  if (initPanel.Alive()) state->initPanel = initPanel;
+  if (initLoadProgress.Alive())
+    state->initLoadProgress = [bar = initLoadProgress](float progress) {
+      if (engine::ui::Image* image = bar.Get()) image->fillAmount = progress;
+    };
+  if (initErrorText.Alive())
+    state->showError = [text = initErrorText](const std::string& error) {
+      if (engine::ui::Text* t = text.Get()) t->text = "启动失败：" + error;
+    };
   if (isInit) return;
   isInit = true;
-  state->bootComponent.Reset(this);
   engine::tasks::Scheduler::Get().Forget(StartInit(state), {}, "boot");
 }
 
@@ -63,11 +73,16 @@ Task<void> Main::StartInit(std::shared_ptr<BootState> state) {
   EventTool::InitSelf();
   Main* boot = dynamic_cast<Main*>(state->bootComponent.Get());
   if (boot) InitTasks(*state, *boot);
+  co_await RunStartUp(state);
+}
+
+Task<void> Main::RunStartUp(std::shared_ptr<BootState> state) {
   try {
     co_await ExcuteTasks(state);
   } catch (const std::exception& e) {
     bootError = e.what();
     Log::Error(std::string("启动任务失败: ") + bootError);
+    if (state->showError) state->showError(bootError);
     if (onBootFailed) onBootFailed(bootError);
     throw;
   }

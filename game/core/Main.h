@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/serial/ComponentRegistry.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/tasks/Deferred.h"
 #include "engine/tasks/Task.h"
 
@@ -20,6 +23,8 @@ struct BootState {
   engine::Handle<engine::Object> initPanel;  // the loading panel
   // Shows the bar's fill (0 to 1); the loading screen installs it.
   std::function<void(float)> initLoadProgress;
+  // Shows why the boot stopped (the loading screen installs it).
+  std::function<void(const std::string&)> showError;
   engine::Handle<engine::Component> bootComponent;
 };
 
@@ -39,6 +44,16 @@ class Main : public engine::Component {
   static inline std::function<void(const std::string&)> onBootFailed;
 
   std::shared_ptr<BootState> state;
+  // The boot scene's loading screen.
+  engine::Handle<engine::Object> initPanel;
+  engine::Handle<engine::ui::Image> initLoadProgress;
+  engine::Handle<engine::ui::Text> initErrorText;
+
+  static void Reflect(engine::TypeBuilder<Main>& t) {
+    t.Field("initPanel", &Main::initPanel)
+        .Field("initLoadProgress", &Main::initLoadProgress)
+        .Field("initErrorText", &Main::initErrorText);
+  }
 
   engine::tasks::Task<void> StartInit() { return StartInit(state); }
   void InitTasks() { InitTasks(*state, *this); }
@@ -49,6 +64,8 @@ class Main : public engine::Component {
 
   static engine::tasks::Task<void> StartInit(std::shared_ptr<BootState> state);
   static void InitTasks(BootState& state, Main& boot);
+  // Runs the task list, then the watchdog and the expiry test; a failure is kept and shown.
+  static engine::tasks::Task<void> RunStartUp(std::shared_ptr<BootState> state);
   static engine::tasks::Task<void> ExcuteTasks(std::shared_ptr<BootState> state);
   static engine::tasks::Task<void> TrackTask(std::shared_ptr<BootState> state, engine::tasks::Deferred& task);
   // Start-up task 5: the player's car from "CarBase", inactive, and the current car model.

@@ -63,17 +63,17 @@ class BootChain : public ::testing::Test {
   fs::path root;
 };
 
-TEST_F(BootChain, TheFourStartUpTasksRunInOrderFromTheBuiltDataFolder) {
+TEST_F(BootChain, TheStartUpTasksRunInOrderFromTheBuiltDataFolder) {
   LogCapture log;
   const Result first = Boot(testsupport::BuiltDataFolder(), "first");
   ASSERT_EQ(first.code, 0) << first.errors;
   EXPECT_GT(first.bootFrame, 0) << "the boot finished";
   EXPECT_TRUE(first.tablesLoaded);
   EXPECT_TRUE(first.packageStarted);
-  EXPECT_TRUE(log.Has("初始化任务总数4"));
+  EXPECT_TRUE(log.Has("初始化任务总数5"));
   std::vector<long> order;
   for (const char* line : {"读取数据", "开始初始化配置表", "配置表初始化完成", "开始初始化多语言", "开始初始化ab资源",
-                           "已完成任务：4/4进度1"}) {
+                           "已完成任务：4/5进度0.8", "已完成任务：5/5进度1"}) {
     order.push_back(log.IndexOf(line));
     EXPECT_GE(order.back(), 0) << line;
   }
@@ -110,14 +110,14 @@ TEST_F(BootChain, AMissingTableOrPackageStopsTheStartNamingWhatIsMissing) {
          fs::remove(data / "Config" / "bytes" / "lb_wheelitem.bytes");
          return data;
        },
-       {"lb_wheelitem.bytes", "cannot be fetched"}, "已完成任务：1/4"},
+       {"lb_wheelitem.bytes", "cannot be fetched"}, "已完成任务：1/5"},
       {"missing-package",
        [](BootChain& t) {
          const fs::path data = t.root / "missing-package";
          MirrorFolder(testsupport::BuiltDataFolder(), data, {"Packages"});
          return data;
        },
-       {"DefaultPackage", "DefaultPackage.version"}, "已完成任务：3/4"},
+       {"DefaultPackage", "DefaultPackage.version"}, "已完成任务：3/5"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -127,7 +127,7 @@ TEST_F(BootChain, AMissingTableOrPackageStopsTheStartNamingWhatIsMissing) {
     EXPECT_EQ(r.code, 1);
     for (const auto& m : c.mentions) EXPECT_THAT(r.errors, HasSubstr(m));
     EXPECT_TRUE(log.HasPrefix(c.lastDone)) << "the tasks before it ran";
-    EXPECT_FALSE(log.HasPrefix("已完成任务：4/4"));
+    EXPECT_FALSE(log.HasPrefix("已完成任务：4/5"));
   }
 }
 

@@ -9,7 +9,6 @@
 #include "engine/tasks/Scheduler.h"
 #include "game/core/CheckNetWork.h"
 #include "game/core/DataManager.h"
-#include "game/core/SoundManager.h"
 
 using engine::tasks::Deferred;
 using engine::tasks::Task;
@@ -85,7 +84,7 @@ TEST_F(BootTest, AFailureAtStepKStartsNoLaterStepAndIsKeptForTheLoadingScreen) {
     std::string shown;
     Main::onBootFailed = [&](const std::string& e) { shown = e; };
     engine::tasks::Scheduler::Get().SetFailureHandler([](const std::string&, std::exception_ptr) {});
-    engine::tasks::Scheduler::Get().Forget(Main::StartInit(state));
+    engine::tasks::Scheduler::Get().Forget(Main::RunStartUp(state));
     app->RunFrames(30);
     for (int later = k + 1; later <= 3; ++later)
       EXPECT_EQ(std::count(journal.begin(), journal.end(), "start " + std::to_string(later)), 0) << "k=" << k;
@@ -97,42 +96,9 @@ TEST_F(BootTest, AFailureAtStepKStartsNoLaterStepAndIsKeptForTheLoadingScreen) {
   Main::onBootFailed = nullptr;
 }
 
-TEST_F(BootTest, TheRealBootReadsDataAppliesLanguageAndStartsTheWatchdogOnce) {
-  LogCapture log;
-  Main::IsDebug = true;
-  app->CreateObject("Main").AddComponent<Main>();
-  app->CreateObject("Main again").AddComponent<Main>();
-  app->RunFrames(30);
-  Main::IsDebug = false;
-  EXPECT_TRUE(log.Has("初始化任务总数" + std::to_string(4)));
-  EXPECT_EQ(std::count(log.lines.begin(), log.lines.end(), "读取数据"), 1) << "a second boot component starts nothing";
-  ASSERT_NE(DataManager::InstanceNotAutoCreate(), nullptr);
-  EXPECT_NE(DataManager::Instance().data, nullptr);
-  EXPECT_EQ(LocalizationMgr::currentLanguageName, LanguageName::c_english);
-  ASSERT_NE(CheckNetWork::InstanceNotAutoCreate(), nullptr);
-  EXPECT_TRUE(CheckNetWork::Instance().isStartCheck);
-  EXPECT_FALSE(engine::Log::Enabled() && false);
-
-  app->Shutdown();
-  EXPECT_TRUE(engine::SaveStore::HasKey("Data"));
-  EXPECT_EQ(engine::SaveStore::Load("LanguageName"), static_cast<int>(LanguageName::c_english));
-}
-
 TEST_F(BootTest, WithTheDebugSwitchOffNothingIsLogged) {
   engine::Log::SetEnabled(true);
   app->CreateObject("Main").AddComponent<Main>();
   app->RunFrames(10);
   EXPECT_FALSE(engine::Log::Enabled()) << "the boot component sets the logger from the switch";
-}
-
-TEST_F(BootTest, AfterTheBootTheSoundManagerPlaysPromptsFromThePackage) {
-  app->CreateObject("Main").AddComponent<Main>();
-  app->RunFrames(30);
-  ASSERT_TRUE(Main::bootDone) << Main::bootError;
-  SoundManager& sm = SoundManager::Instance();
-  EXPECT_TRUE(sm.PlaySound2D("开始考试，请起步", 1.0f));
-  EXPECT_TRUE(sm.IsSoundPlaying("开始考试，请起步"));
-  EXPECT_TRUE(sm.PlayBGM("背景音乐", 1.0f, 1.0f));
-  EXPECT_TRUE(sm.IsBGMPlaying());
-  EXPECT_FALSE(sm.PlaySound2D("no such clip", 1.0f));
 }

@@ -1,0 +1,15 @@
+#include "game/screens/RegisterScreenComponents.h"
+
+#include "engine/serial/ComponentRegistry.h"
+#include "game/screens/Button_Scale.h"
+#include "game/screens/EventTriggerListener.h"
+#include "game/screens/UISafeArea.h"
+#include "game/screens/UITip.h"
+
+void RegisterScreenComponents() {
+  auto& r = engine::ComponentRegistry::Get();
+  r.Register<EventTriggerListener>("EventTriggerListener");
+  r.Register<Button_Scale>("Button_Scale");
+  r.Register<UISafeArea>("UISafeArea");
+  r.Register<UITip>("UITip");
+}

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the game screens' component types with the document reader.
+void RegisterScreenComponents();

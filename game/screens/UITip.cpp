@@ -1,0 +1,71 @@
+#include "game/screens/UITip.h"
+
+#include <algorithm>
+
+#include "engine/tasks/Awaiters.h"
+#include "engine/tasks/Scheduler.h"
+#include "engine/tween/Tweens.h"
+
+using engine::tasks::Scheduler;
+
+void UITip::Awake() {
+  if (!instance.Alive()) instance.Reset(this);
+}
+
+void UITip::Start() {
+  if (engine::Object* s = TipStartPos.Get()) startPos = s->transform().position();
+  if (engine::Object* e = TipEndPos.Get()) endPos = e->transform().position();
+  if (engine::Object* banner = uiTip.Get()) {
+    banner->transform().SetPosition(startPos);
+    showContent.Reset(banner->GetComponentInChildren<engine::ui::Text>(true));
+  }
+  audioTip.Reset(object().GetComponent<engine::AudioSourceComponent>());
+}
+
+void UITip::setAnimation(const std::string& content) {
+  if (isShowing) {
+    if (std::find(allNeedShowTxt.begin(), allNeedShowTxt.end(), content) != allNeedShowTxt.end()) return;
+    allNeedShowTxt.push_back(content);
+    Scheduler::Get().Forget(showSaveContent(), engine::tasks::AliveWhile(*this), "tip queue");
+    return;
+  }
+  isShowing = true;
+  if (engine::ui::Text* text = showContent.Get()) text->text = content;
+  if (engine::AudioSourceComponent* sound = audioTip.Get()) sound->Play();
+  engine::Object* banner = uiTip.Get();
+  if (!banner) {
+    isShowing = false;
+    return;
+  }
+  engine::TweenManager::Get().KillByKey(&banner->transform());
+  engine::Handle<UITip> self(this);
+  engine::TweenPosition(banner->transform(), endPos, {.duration = duration, .onComplete = [self] {
+                          if (UITip* tip = self.Get())
+                            Scheduler::Get().Forget(tip->backStartPos(), engine::tasks::AliveWhile(*tip), "tip return");
+                        }});
+}
+
+engine::tasks::Task<void> UITip::backStartPos() {
+  co_await engine::tasks::WaitSeconds{holdSeconds};
+  engine::Object* banner = uiTip.Get();
+  if (!banner) {
+    isShowing = false;
+    co_return;
+  }
+  engine::Handle<UITip> self(this);
+  engine::TweenPosition(banner->transform(), startPos, {.duration = duration, .onComplete = [self] {
+                          if (UITip* tip = self.Get()) tip->isShowing = false;
+                        }});
+}
+
+engine::tasks::Task<void> UITip::showSaveContent() {
+  for (;;) {
+    if (allNeedShowTxt.empty()) co_return;
+    if (!isShowing) {
+      std::string next = allNeedShowTxt.front();
+      allNeedShowTxt.pop_front();
+      setAnimation(next);
+    }
+    co_await engine::tasks::NextFrame();
+  }
+}

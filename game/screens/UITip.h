@@ -1,0 +1,49 @@
+#pragma once
+// The tip banner: shows one message at a time (slide in, hold, slide out) and queues the rest;
+// a text already waiting is not queued twice. One banner lives on a persistent overlay above
+// the panels; sending a tip while there is none does nothing.
+#include <deque>
+#include <string>
+
+#include "engine/audioscene/AudioSourceComponent.h"
+#include "engine/core/Component.h"
+#include "engine/tasks/Task.h"
+#include "engine/ui/Text.h"
+
+class UITip : public engine::Component {
+ public:
+  static inline engine::Handle<UITip> instance;
+
+  engine::Handle<engine::Object> uiTip;
+  engine::Handle<engine::Object> TipStartPos;
+  engine::Handle<engine::Object> TipEndPos;
+  engine::Handle<engine::ui::Text> showContent;
+  engine::Handle<engine::AudioSourceComponent> audioTip;
+  engine::Vec3 startPos{0.0f};
+  engine::Vec3 endPos{0.0f};
+  static constexpr float duration = 0.5f;  // s of each slide
+  static constexpr float holdSeconds = 0.6f;
+  bool isShowing = false;
+  std::deque<std::string> allNeedShowTxt;
+
+  const char* TypeName() const override { return "UITip"; }
+  static void Reflect(engine::TypeBuilder<UITip>& t) {
+    t.Field("uiTip", &UITip::uiTip).Field("TipStartPos", &UITip::TipStartPos).Field("TipEndPos", &UITip::TipEndPos);
+  }
+
+  void setAnimation(const std::string& content);
+  void StopAllTip() { allNeedShowTxt.clear(); }
+
+  // Sends a tip to the banner, when there is one.
+  static void Show(const std::string& content) {
+    if (UITip* tip = instance.Get()) tip->setAnimation(content);
+  }
+
+ protected:
+  void Awake() override;
+  void Start() override;
+
+ private:
+  engine::tasks::Task<void> showSaveContent();
+  engine::tasks::Task<void> backStartPos();
+};

@@ -1,0 +1,66 @@
+// The whole boot on the real data folder, with every component kind of the game registered.
+#include <algorithm>
+
+#include "../core/GameTestFixture.h"
+#include "engine/core/Log.h"
+#include "engine/store/SaveStore.h"
+#include "game/app/GameRunner.h"
+#include "game/core/CheckNetWork.h"
+#include "game/core/DataManager.h"
+#include "game/core/SoundManager.h"
+
+namespace {
+struct LogCapture {
+  std::vector<std::string> lines;
+  LogCapture() {
+    engine::Log::SetSink([this](engine::LogLevel, std::string_view m) { lines.emplace_back(m); });
+  }
+  ~LogCapture() { engine::Log::SetSink(nullptr); }
+  bool Has(const std::string& s) const { return std::find(lines.begin(), lines.end(), s) != lines.end(); }
+  int CountStartingWith(const std::string& prefix) const {
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }));
+  }
+};
+}  // namespace
+
+class BootTest : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    GameRunner::RegisterComponents();
+  }
+};
+
+TEST_F(BootTest, TheRealBootReadsDataAppliesLanguageAndStartsTheWatchdogOnce) {
+  LogCapture log;
+  Main::IsDebug = true;
+  app->CreateObject("Main").AddComponent<Main>();
+  app->CreateObject("Main again").AddComponent<Main>();
+  app->RunFrames(30);
+  Main::IsDebug = false;
+  const int done = log.CountStartingWith("已完成任务：");
+  EXPECT_GE(done, 4);
+  EXPECT_TRUE(log.Has("初始化任务总数" + std::to_string(done))) << "the count names every task that ran";
+  EXPECT_EQ(std::count(log.lines.begin(), log.lines.end(), "读取数据"), 1) << "a second boot component starts nothing";
+  ASSERT_NE(DataManager::InstanceNotAutoCreate(), nullptr);
+  EXPECT_NE(DataManager::Instance().data, nullptr);
+  EXPECT_EQ(LocalizationMgr::currentLanguageName, LanguageName::c_english);
+  ASSERT_NE(CheckNetWork::InstanceNotAutoCreate(), nullptr);
+  EXPECT_TRUE(CheckNetWork::Instance().isStartCheck);
+
+  app->Shutdown();
+  EXPECT_TRUE(engine::SaveStore::HasKey("Data"));
+  EXPECT_EQ(engine::SaveStore::Load("LanguageName"), static_cast<int>(LanguageName::c_english));
+}
+
+TEST_F(BootTest, AfterTheBootTheSoundManagerPlaysPromptsFromThePackage) {
+  app->CreateObject("Main").AddComponent<Main>();
+  app->RunFrames(30);
+  ASSERT_TRUE(Main::bootDone) << Main::bootError;
+  SoundManager& sm = SoundManager::Instance();
+  EXPECT_TRUE(sm.PlaySound2D("开始考试，请起步", 1.0f));
+  EXPECT_TRUE(sm.IsSoundPlaying("开始考试，请起步"));
+  EXPECT_TRUE(sm.PlayBGM("背景音乐", 1.0f, 1.0f));
+  EXPECT_TRUE(sm.IsBGMPlaying());
+  EXPECT_FALSE(sm.PlaySound2D("no such clip", 1.0f));
+}

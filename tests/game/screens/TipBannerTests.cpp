@@ -1,0 +1,80 @@
+#include <filesystem>
+
+#include "ScreensFixture.h"
+#include "game/screens/ScreensSetup.h"
+#include "engine/tasks/Scheduler.h"
+#include "game/screens/UITip.h"
+
+class TipBannerTest : public ScreensTest {
+ protected:
+  void SetUp() override {
+    ScreensTest::SetUp();
+    ScreensSetup::CreateTipOverlay(testsupport::BuiltDataFolder() / "Boot" / "UITip.json");
+    Frames(1);
+    tip = UITip::instance.Get();
+    ASSERT_NE(tip, nullptr);
+    banner = tip->uiTip.Get();
+  }
+  // Records which text is on screen each time a message starts sliding in.
+  std::vector<std::pair<std::string, double>> RunAndRecord(double seconds) {
+    std::vector<std::pair<std::string, double>> starts;
+    bool was = tip->isShowing;
+    const double end = app->time().time + seconds;
+    while (app->time().time < end) {
+      Frames(1);
+      if (tip->isShowing && !was) starts.emplace_back(tip->showContent->text, app->time().time);
+      was = tip->isShowing;
+    }
+    return starts;
+  }
+  UITip* tip = nullptr;
+  engine::Object* banner = nullptr;
+};
+
+TEST_F(TipBannerTest, OneMessageAtATimeInOrderEachOnePointSixSecondsApart) {
+  const double t0 = app->time().time;
+  UITip::Show("压线");
+  UITip::Show("未打转向灯");
+  UITip::Show("停车超时");
+  EXPECT_TRUE(tip->isShowing);
+  EXPECT_EQ(tip->showContent->text, "压线");
+  EXPECT_EQ(tip->allNeedShowTxt.size(), 2u);
+  const auto starts = RunAndRecord(6.0);
+  ASSERT_EQ(starts.size(), 2u);
+  EXPECT_EQ(starts[0].first, "未打转向灯");
+  EXPECT_EQ(starts[1].first, "停车超时");
+  const double frame = 1.0 / 60.0;
+  EXPECT_NEAR(starts[0].second - t0, 1.6, 2 * frame);
+  EXPECT_NEAR(starts[1].second - starts[0].second, 1.6, 2 * frame);
+  EXPECT_FALSE(tip->isShowing);
+  EXPECT_NEAR(glm::distance(banner->transform().position(), tip->startPos), 0.0f, 0.5f) << "back at the start mark";
+}
+
+TEST_F(TipBannerTest, WaitingTextsAreQueuedOnceButTheShownTextMayReturn) {
+  UITip::Show("A");
+  UITip::Show("B");
+  UITip::Show("B");
+  UITip::Show("A");  // equal to the message on screen, not to a waiting one
+  EXPECT_EQ(tip->allNeedShowTxt, (std::deque<std::string>{"B", "A"}));
+  const auto starts = RunAndRecord(5.0);
+  ASSERT_EQ(starts.size(), 2u);
+  EXPECT_EQ(starts[1].first, "A");
+}
+
+TEST_F(TipBannerTest, StopAllTipLetsTheShownOneFinishAndDropsTheRest) {
+  UITip::Show("A");
+  UITip::Show("B");
+  UITip::Show("C");
+  Frames(10);
+  tip->StopAllTip();
+  const auto starts = RunAndRecord(5.0);
+  EXPECT_TRUE(starts.empty());
+  EXPECT_FALSE(tip->isShowing) << "the shown message still slides out";
+  EXPECT_EQ(engine::tasks::Scheduler::Get().RootCount(), 0u) << "the pumps end";
+}
+
+TEST_F(ScreensTest, ATipWithNoBannerDoesNothing) {
+  ASSERT_EQ(UITip::instance.Get(), nullptr);
+  UITip::Show("nobody listens");
+  Frames(3);
+}
