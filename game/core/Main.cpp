@@ -16,6 +16,8 @@
 #include "game/core/EventTool.h"
 #include "game/core/GameArchitecture.h"
 #include "game/core/LocalizationMgr.h"
+#include "game/core/SoundDefine.h"
+#include "game/core/SoundManager.h"
 #include "game/core/UIExtension.h"
 #include "game/vehicle/CarManager.h"
 #include "game/vehicle/VehicleError.h"
@@ -148,3 +150,5 @@ void Main::OnInitSuccess() {
 }
 
 GameArchitecture& Main::GetArchitecture() { return GameArchitecture::Interface(); }
+
+void Main::Test() { SoundManager::Instance().PlayBGM(SoundDefine::bgm_Game, 1.0f, 1.0f); }

@@ -61,6 +61,8 @@ class Main : public engine::Component {
   void SetProgressValue(float progress) { SetProgressValue(*state, progress); }
   static void OnInitSuccess();
   static GameArchitecture& GetArchitecture();
+  // Plays the music clip "bgm" at volume 1 and pitch 1 (a developer's check; nothing calls it).
+  static void Test();
 
   static engine::tasks::Task<void> StartInit(std::shared_ptr<BootState> state);
   static void InitTasks(BootState& state, Main& boot);

@@ -63,4 +63,6 @@ TEST_F(BootTest, AfterTheBootTheSoundManagerPlaysPromptsFromThePackage) {
   EXPECT_TRUE(sm.PlayBGM("背景音乐", 1.0f, 1.0f));
   EXPECT_TRUE(sm.IsBGMPlaying());
   EXPECT_FALSE(sm.PlaySound2D("no such clip", 1.0f));
+  Main::Test();
+  EXPECT_TRUE(sm.IsBGMPlayingWith("bgm"));
 }
