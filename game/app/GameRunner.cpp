@@ -21,6 +21,8 @@
 #include "game/core/SkipLogo.h"
 #include "game/screens/RegisterScreenComponents.h"
 #include "game/screens/ScreensSetup.h"
+#include "game/screens/UITip.h"
+#include "game/vehicle/controls/UIGear.h"
 #include "game/vehicle/RegisterVehicleComponents.h"
 #include "game/vehicle/controls/RegisterVehicleControlComponents.h"
 
@@ -36,6 +38,17 @@ void GameRunner::RegisterComponents() {
   RegisterScreenComponents();
   RegisterVehicleComponents();
   RegisterVehicleControlComponents();
+}
+
+void GameRunner::LoadBootScene(engine::Scene& scene, const std::filesystem::path& bootFolder) {
+  // The boot scene comes before the asset package: the templates it instances sit beside it.
+  const engine::TemplateResolver fromBootFolder = [bootFolder](const std::string& address) {
+    const auto file = bootFolder / (address + ".json");
+    return engine::ReadObjectDocumentText(engine::ReadWholeFile(file), file.string());
+  };
+  const auto file = bootFolder / "Boot.json";
+  engine::ReadSceneDocument(engine::ParseDocumentText(engine::ReadWholeFile(file), file.string()), file.string(), scene,
+                            fromBootFolder);
 }
 
 int GameRunner::Run(const CommandLine& options, std::ostream& errors, std::function<bool()> stopWhen) {
@@ -58,12 +71,12 @@ int GameRunner::Run(const CommandLine& options, std::ostream& errors, std::funct
   app.SetActiveScene(boot);
   const auto bootFolder = engine::DataFolder::ReadOnly() / "Boot";
   try {
-    // The loading screen and the boot component, then the tip banner's own overlay.
-    const std::string bootText = engine::ReadWholeFile(bootFolder / "Boot.json");
-    engine::ReadSceneDocument(engine::ParseDocumentText(bootText, (bootFolder / "Boot.json").string()),
-                              (bootFolder / "Boot.json").string(), boot);
+    // The loading screen, the camera rig and the boot component, then the tip banner's overlay.
+    LoadBootScene(boot, bootFolder);
     ScreensSetup::Install();
     ScreensSetup::CreateTipOverlay(bootFolder / "UITip.json");
+    // The gear lever's refusals go to the tip banner.
+    UIGear::showTip = [](const std::string& text) { UITip::Show(text); };
   } catch (const std::exception& e) {
     errors << "roadtest: the boot scene cannot be read: " << e.what() << "\n";
     return 1;

@@ -12,6 +12,7 @@
 #include "game/assets/ResLoader.h"
 #include "game/assets/SpriteTool.h"
 #include "game/core/CheckNetWork.h"
+#include "game/vehicle/cameras/GameCamera.h"
 #include "game/core/DataManager.h"
 #include "game/core/EventTool.h"
 #include "game/core/GameArchitecture.h"
@@ -72,6 +73,7 @@ void Main::Start() {
 Task<void> Main::StartInit(std::shared_ptr<BootState> state) {
   // Numbers are formatted with "." everywhere already (no locale-dependent formatting is used).
   SpriteTool::InitSelf();
+  GameCamera::Instance().InitSelf();
   EventTool::InitSelf();
   Main* boot = dynamic_cast<Main*>(state->bootComponent.Get());
   if (boot) InitTasks(*state, *boot);

@@ -27,10 +27,7 @@ void Instantiate(const std::string& address) {
   auto handle = ResLoader::Instance().LoadAssestSync<engine::assets::ObjectTemplate>(address);
   auto asset = handle ? handle->Get<engine::assets::ObjectTemplate>() : nullptr;
   if (!asset) throw std::runtime_error("controlsdemo: the template \"" + address + "\" could not be loaded");
-  engine::Object& made = asset->Instantiate();
-  // Documents cannot name an image's fill type yet: the throttle's gauge is made a filled image here.
-  if (engine::Object* line = made.FindDeep("Line"))
-    if (auto* image = line->GetComponent<engine::ui::Image>()) image->type = engine::ui::ImageType::Filled;
+  asset->Instantiate();
 }
 
 void BuildGround(engine::App& app) {

@@ -11,10 +11,10 @@ using engine::tasks::Deferred;
 using engine::tasks::Task;
 
 TEST_F(ScreensTest, TheBootSceneShowsProgressAndTheErrorOfAFailedStep) {
-  const auto file = testsupport::BuiltDataFolder() / "Boot" / "Boot.json";
   engine::Scene& boot = app->CreateScene("Boot");
   app->SetActiveScene(boot);
-  engine::ReadSceneDocument(engine::ParseDocumentText(engine::ReadWholeFile(file), file.string()), file.string(), boot);
+  GameRunner::LoadBootScene(boot, testsupport::BuiltDataFolder() / "Boot");
+  ASSERT_NE(app->persistentScene().FindRoot("GameCamera"), nullptr) << "the camera rig comes with the boot scene and stays";
   Main* main = boot.FindRoot("Main")->GetComponent<Main>();
   ASSERT_NE(main, nullptr);
   ASSERT_TRUE(main->initPanel.Alive() && main->initLoadProgress.Alive() && main->initErrorText.Alive());
