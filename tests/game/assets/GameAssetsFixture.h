@@ -1,6 +1,7 @@
 #pragma once
 // A fresh runtime over a scratch data folder for each test, the game's statics reset, log
 // lines captured, and helpers to run tasks to their end frame by frame.
+#include "../../support/GameStatics.h"
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -93,20 +94,7 @@ engine::tasks::Task<void> Capture(engine::tasks::Task<T> task, std::shared_ptr<O
 }
 }  // namespace detail
 
-inline void ResetGameStatics() {
-  engine::Settings::ClearOverrides();
-  engine::Settings::Reload();
-  engine::Prefs::Reload();
-  Main::isInit = false;
-  Main::bootError.clear();
-  Main::bootDone = false;
-  Main::onBootFailed = nullptr;
-  LocalizationMgr::currentLanguageName = LanguageName::c_chs;
-  GameArchitecture::ResetForTests();
-  StreamingAssetsHelper::ResetForTests();
-  SpriteTool::ResetForTests();
-  GameQueryServices::CompareFileCRC = false;
-}
+inline void ResetGameStatics() { testsupport::ResetGameStatics(); }
 
 // Links everything of `from` into `to` except the names in `except` (data folders that
 // differ from the built one in a file or two).

@@ -15,6 +15,7 @@
 #include "game/core/LocalizationMgr.h"
 #include "game/core/Main.h"
 #include "game/core/RegisterCoreComponents.h"
+#include "../../support/GameStatics.h"
 #include "../../support/TestFolders.h"
 
 class GameTest : public ::testing::Test {
@@ -23,17 +24,10 @@ class GameTest : public ::testing::Test {
     folder = testsupport::ScratchFolder();
     engine::DataFolder::SetPersistent(folder);
     engine::DataFolder::SetReadOnly(testsupport::BuiltDataFolder());
-    engine::Settings::ClearOverrides();
-    engine::Settings::Reload();
-    engine::Prefs::Reload();
+    testsupport::ResetGameStatics();
     engine::NetworkReachability::SetProbe([this] { return network; });
     engine::SystemLanguageInfo::SetLocaleOverride("en_US.UTF-8");
     engine::RealClock::SetSource([this] { return realNow; });
-    Main::isInit = false;
-    Main::bootError.clear();
-    Main::bootDone = false;
-    LocalizationMgr::currentLanguageName = LanguageName::c_chs;
-    GameArchitecture::ResetForTests();
     RegisterCoreComponents();
     app = std::make_unique<engine::App>();
   }

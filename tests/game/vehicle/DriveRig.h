@@ -3,6 +3,7 @@
 // record, table and package tasks, start-up task 5 (the car from "CarBase" and the current car
 // model), a ground to drive on, and the drive's launch onto a start mark. Tests and the vehicle
 // benchmark share it; it needs no test framework.
+#include "../../support/GameStatics.h"
 #include <cmath>
 #include <exception>
 #include <filesystem>
@@ -61,22 +62,7 @@ inline void RegisterCarComponents() {
 }
 
 // The game's process-wide state back to a fresh start.
-inline void ResetGameState() {
-  engine::Settings::ClearOverrides();
-  engine::Settings::Reload();
-  engine::Prefs::Reload();
-  Main::isInit = false;
-  Main::bootError.clear();
-  Main::bootDone = false;
-  Main::onBootFailed = nullptr;
-  LocalizationMgr::currentLanguageName = LanguageName::c_chs;
-  GameArchitecture::ResetForTests();
-  StreamingAssetsHelper::ResetForTests();
-  SpriteTool::ResetForTests();
-  GameQueryServices::CompareFileCRC = false;
-  VehicleHooks::ResetForTests();
-  AllUIControlManager::Instance().ResetForTests();
-}
+inline void ResetGameState() { testsupport::ResetGameStatics(); }
 
 class DriveRig {
  public:

@@ -1,0 +1,33 @@
+#pragma once
+// Puts the game's process-wide state back to a fresh start between tests.
+#include "engine/store/Prefs.h"
+#include "engine/store/Settings.h"
+#include "game/assets/GameQueryServices.h"
+#include "game/assets/SpriteTool.h"
+#include "game/assets/StreamingAssetsHelper.h"
+#include "game/core/GameArchitecture.h"
+#include "game/core/LocalizationMgr.h"
+#include "game/core/Main.h"
+#include "game/vehicle/AllUIControlManager.h"
+#include "game/vehicle/VehicleHooks.h"
+
+namespace testsupport {
+
+inline void ResetGameStatics() {
+  engine::Settings::ClearOverrides();
+  engine::Settings::Reload();
+  engine::Prefs::Reload();
+  Main::isInit = false;
+  Main::bootError.clear();
+  Main::bootDone = false;
+  Main::onBootFailed = nullptr;
+  LocalizationMgr::currentLanguageName = LanguageName::c_chs;
+  GameArchitecture::ResetForTests();
+  StreamingAssetsHelper::ResetForTests();
+  SpriteTool::ResetForTests();
+  GameQueryServices::CompareFileCRC = false;
+  VehicleHooks::ResetForTests();
+  AllUIControlManager::Instance().ResetForTests();
+}
+
+}  // namespace testsupport
