@@ -7,12 +7,7 @@
 #include "engine/assets/AssetError.h"
 #include "engine/assets/AtlasAsset.h"
 
-// Kept private to this file so other modules may build their own copy of the decoder.
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#define STBI_NO_STDIO
-#include <stb_image.h>
+#include "engine/render/Image.h"
 
 namespace engine::assets {
 namespace {
@@ -81,21 +76,11 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::FromPixels(const std::string& name, in
 std::shared_ptr<SpriteAtlas> SpriteAtlas::Decode(const std::string& name, std::span<const std::uint8_t> packed) {
   const AtlasAsset asset = AtlasAsset::Unpack(packed, name);
   const auto rects = ParseRects(name, asset.rectsJson);
-  if (asset.png.empty() || asset.png.size() > static_cast<std::size_t>(INT32_MAX)) {
-    throw AssetError(Where(name) + ": the sheet is not a PNG image");
-  }
-  const int length = static_cast<int>(asset.png.size());
-  int w = 0, h = 0, channels = 0;
-  if (!stbi_info_from_memory(asset.png.data(), length, &w, &h, &channels)) {
-    throw AssetError(Where(name) + ": the sheet is not a PNG image: " + stbi_failure_reason());
-  }
-  if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) {
-    throw AssetError(Where(name) + ": sheet size " + std::to_string(w) + " x " + std::to_string(h) + " is out of range");
-  }
-  stbi_uc* pixels = stbi_load_from_memory(asset.png.data(), length, &w, &h, &channels, 4);
-  if (!pixels) throw AssetError(Where(name) + ": the sheet cannot be decoded: " + stbi_failure_reason());
-  std::vector<std::uint8_t> rgba(pixels, pixels + static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4u);
-  stbi_image_free(pixels);
+  std::string why;
+  auto image = render::DecodePng(asset.png, kMaxSide, why);
+  if (!image) throw AssetError(Where(name) + ": the sheet: " + why);
+  const int w = image->width, h = image->height;
+  std::vector<std::uint8_t> rgba = std::move(image->rgba);
   return FromPixels(name, w, h, std::move(rgba), rects);
 }
 

@@ -8,7 +8,43 @@
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
 
+// The one PNG decoder of the engine, private to this file.
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#define STBI_NO_STDIO
+#include <stb_image.h>
+
 namespace engine::render {
+
+std::optional<Image> DecodePng(std::span<const std::uint8_t> png, int maxSide, std::string& why) {
+  if (png.empty() || png.size() > static_cast<std::size_t>(INT32_MAX)) {
+    why = "not a PNG image";
+    return std::nullopt;
+  }
+  const int length = static_cast<int>(png.size());
+  int w = 0, h = 0, channels = 0;
+  if (!stbi_info_from_memory(png.data(), length, &w, &h, &channels)) {
+    why = std::string("not a PNG image: ") + stbi_failure_reason();
+    return std::nullopt;
+  }
+  if (w <= 0 || h <= 0 || w > maxSide || h > maxSide) {
+    why = "the image is " + std::to_string(w) + " x " + std::to_string(h) + " pixels, more than " +
+          std::to_string(maxSide) + " a side";
+    return std::nullopt;
+  }
+  stbi_uc* pixels = stbi_load_from_memory(png.data(), length, &w, &h, &channels, 4);
+  if (!pixels) {
+    why = std::string("the PNG does not decode: ") + stbi_failure_reason();
+    return std::nullopt;
+  }
+  Image image;
+  image.width = w;
+  image.height = h;
+  image.rgba.assign(pixels, pixels + static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4u);
+  stbi_image_free(pixels);
+  return image;
+}
 
 std::array<std::uint8_t, 4> Image::At(int x, int y) const {
   if (x < 0 || y < 0 || x >= width || y >= height) {

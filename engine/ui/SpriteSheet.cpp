@@ -4,13 +4,7 @@
 
 #include "engine/ui/UiError.h"
 
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-function"
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#include <stb_image.h>
-#pragma GCC diagnostic pop
+#include "engine/render/Image.h"
 
 namespace engine::ui {
 
@@ -51,17 +45,11 @@ std::shared_ptr<SpriteSheet> SpriteSheet::FromPng(std::string name, std::span<co
       throw UiError("sprite sheet '" + name + "': a sprite entry needs a \"name\"");
     rects.emplace_back(e["name"].get<std::string>(), render::PixelRect{num("x"), num("y"), num("w"), num("h")});
   }
-  if (png.size() > static_cast<std::size_t>(INT32_MAX)) throw UiError("sprite sheet '" + name + "': the image is too large");
-  int w = 0, h = 0, channels = 0;
-  if (!stbi_info_from_memory(png.data(), static_cast<int>(png.size()), &w, &h, &channels))
-    throw UiError("sprite sheet '" + name + "': the image is not a PNG");
-  if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide)
-    throw UiError("sprite sheet '" + name + "': the image is " + std::to_string(w) + " x " + std::to_string(h) +
-                  " pixels, more than " + std::to_string(kMaxSide) + " a side");
-  unsigned char* data = stbi_load_from_memory(png.data(), static_cast<int>(png.size()), &w, &h, &channels, 4);
-  if (!data) throw UiError("sprite sheet '" + name + "': the PNG does not decode (" + stbi_failure_reason() + ")");
-  std::vector<std::uint8_t> rgba(data, data + static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4u);
-  stbi_image_free(data);
+  std::string why;
+  auto image = render::DecodePng(png, kMaxSide, why);
+  if (!image) throw UiError("sprite sheet '" + name + "': " + why);
+  const int w = image->width, h = image->height;
+  std::vector<std::uint8_t> rgba = std::move(image->rgba);
   return FromPixels(std::move(name), w, h, std::move(rgba), rects);
 }
 
