@@ -1,6 +1,6 @@
 #include "game/core/Main.h"
 
-#include <cstdio>
+#include <charconv>
 #include <stdexcept>
 
 #include "engine/assets/ObjectTemplate.h"
@@ -34,17 +34,12 @@ bool Main::IsDebug = false;
 #endif
 
 namespace {
-// Single-precision numbers in their shortest general form ("0.5", "6", "0.16666667").
+// Single-precision numbers in their shortest round-trip form ("0.5", "6", "0.16666667"),
+// with "." whatever the locale.
 std::string General(float v) {
   char buf[32];
-  std::snprintf(buf, sizeof buf, "%.9g", static_cast<double>(v));
-  // Prefer the shortest text that reads back as the same float.
-  for (int precision = 1; precision <= 9; ++precision) {
-    char shorter[32];
-    std::snprintf(shorter, sizeof shorter, "%.*g", precision, static_cast<double>(v));
-    if (std::strtof(shorter, nullptr) == v) return shorter;
-  }
-  return buf;
+  const auto result = std::to_chars(buf, buf + sizeof buf, v);
+  return std::string(buf, result.ptr);
 }
 }  // namespace
 
