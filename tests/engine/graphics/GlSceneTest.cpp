@@ -1,6 +1,7 @@
 // The render service drawing real pixels: the OpenGL backend under SDL's offscreen driver
 // (Mesa's software rasteriser), read back from a camera's render texture. Skips only where no
 // OpenGL 3.3 context can be made.
+#include "../../support/OffscreenGl.h"
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -22,24 +23,7 @@ using Rgba = std::array<std::uint8_t, 4>;
 
 class GlSceneTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    WindowSettings settings;
-    settings.width = 64;
-    settings.height = 64;
-    settings.hidden = true;
-    settings.vsync = false;
-    window = Window::TryOpen(settings, whyNot);
-    if (window) {
-      try {
-        // One renderer made here only to learn whether this machine can draw at all.
-        render::GlRenderer probe(*window);
-      } catch (const render::RenderError& e) {
-        whyNot = e.what();
-        window.reset();
-      }
-    }
-  }
+  static void SetUpTestSuite() { window = testsupport::OpenOffscreenGlWindow(64, 64, whyNot); }
   static void TearDownTestSuite() { window.reset(); }
 
   void SetUp() override {

@@ -1,5 +1,6 @@
 // The OpenGL backend drawing into render textures under SDL's offscreen driver (Mesa's software
 // rasteriser), read back and checked pixel by pixel. Skips only where no GL context can be made.
+#include "../../support/OffscreenGl.h"
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -30,13 +31,7 @@ const Color kSky{Byte(51), Byte(153), Byte(204), 1.0f};
 class GlRendererTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    WindowSettings settings;
-    settings.width = 64;
-    settings.height = 64;
-    settings.hidden = true;
-    settings.vsync = false;
-    window = Window::TryOpen(settings, whyNot);
+    window = testsupport::OpenOffscreenGlWindow(64, 64, whyNot);
     if (window) renderer = std::make_unique<GlRenderer>(*window);
   }
   static void TearDownTestSuite() {
