@@ -138,6 +138,8 @@ ScannedContent ScanContent(const ContentSources& sources) {
   scanner.Documents("templates", sources.contentFolder / "templates", "document");
   scanner.Documents("panels", sources.contentFolder / "panels", "document");
   scanner.Documents("scenes", sources.contentFolder / "scenes", "scene");
+  scanner.Documents("animations", sources.contentFolder / "animations", "animcontroller");
+  scanner.Documents("avatars", sources.contentFolder / "avatars", "avatar");
   scanner.Clips(sources.clipsFolder);
   scanner.Atlases(sources.contentFolder / "atlases");
   return out;
