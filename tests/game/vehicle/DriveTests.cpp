@@ -120,13 +120,46 @@ TEST_F(Drive, ReverseMovesBackwardsOnlyInR) {
     }
     rig->Throttle(0.0f);
   }
-  // Standing in R, the brake pedal holds the car; it never backs it up.
-  rig->Launch({0.0f, 0.02f, 0.0f});
-  rig->gears().ChangeGear(Gear::R);
-  rig->Brake(true);
-  rig->RunSeconds(2.0);
-  EXPECT_LT(rig->Speed(), 0.01f);
-  EXPECT_NEAR(car().transform().position().z, 0.0f, 0.02f);
+}
+
+// Standing in R, a press of the brake pedal or of S starts the reverse: no brake, and the throttle's
+// torque backwards. Rolling, or standing in a forward gear, a press brakes.
+TEST_F(Drive, StandingInRABrakePressStartsTheReverse) {
+  for (const BrakeSource source : {BrakeSource::Pedal, BrakeSource::SKey}) {
+    SCOPED_TRACE(source == BrakeSource::Pedal ? "pedal" : "S");
+    LogLines log;
+    rig->Launch({0.0f, 0.02f, 0.0f});
+    rig->RunSeconds(0.5);
+    rig->gears().ChangeGear(Gear::R);
+    car().SetBrake(source, true);
+    EXPECT_EQ(log.Count("开始倒车"), 1);
+    EXPECT_EQ(Rear(0).brakeTorque, 0.0f);
+    EXPECT_EQ(car().nowCarMoveState, CarMoveState::Brake_BackOff);
+    rig->Throttle(1.0f);
+    rig->RunFrames(1);
+    EXPECT_FLOAT_EQ(Rear(0).motorTorque, model().GetMotorque(1.0f));
+    EXPECT_LT(Rear(1).motorTorque, 0.0f);
+    rig->RunSeconds(1.5);
+    EXPECT_LT(rig->ForwardSpeed(), -0.3f) << "backing up while the brake is held";
+
+    // Rolling backwards, the other brake brakes; the car stops although both are still held.
+    car().SetBrake(BrakeSource::SpaceKey, true);
+    EXPECT_EQ(Rear(0).motorTorque, 0.0f);
+    EXPECT_EQ(Rear(0).brakeTorque, car().weightBrake);
+    EXPECT_TRUE(rig->RunUntil([&] { return rig->Speed() < 0.01f; }, 5.0));
+    EXPECT_EQ(log.Count("开始倒车"), 1);
+    car().SetBrake(BrakeSource::SpaceKey, false);
+    car().SetBrake(source, false);
+    rig->Throttle(0.0f);
+
+    // Standing in gear one the press is a brake.
+    rig->gears().ChangeGear(Gear::one);
+    rig->RunSeconds(0.5);
+    car().SetBrake(source, true);
+    EXPECT_EQ(Rear(0).brakeTorque, car().weightBrake);
+    EXPECT_EQ(log.Count("开始倒车"), 1);
+    car().SetBrake(source, false);
+  }
 }
 
 TEST_F(Drive, TheLaunchSetsTheWheelsAndBodyUpFromTheModelAndTheTables) {
