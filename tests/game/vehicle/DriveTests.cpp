@@ -295,6 +295,57 @@ TEST_F(Drive, WhileTheGateIsClosedThePedalsMoveNothing) {
   EXPECT_GT(rig->ForwardSpeed(), 0.3f);
 }
 
+// Every car of the table, full braking from 30 km/h and from 50 km/h with the front wheels at
+// 8 degrees: the rear brakes stop it short and keep it on its curve instead of locking the rear
+// wheels and spinning it round.
+TEST_F(VehicleTest, EveryCarBrakesShortAndStaysOnItsCurve) {
+  const auto heading = [&] {
+    const Vec3 f = car().transform().forward();
+    return glm::degrees(std::atan2(f.x, f.z));
+  };
+  for (const int carId : {1001, 1003, 1004}) {
+    SCOPED_TRACE(carId);
+    rig.reset();
+    rig = std::make_unique<DriveRig>(root, testsupport::BuiltDataFolder());
+    rig->BootToPackage();
+    carData().currentCarItemId = carId;
+    rig->RunToEnd(Main::InitGameGo());
+    rig->Ground();
+    const auto reach = [&](float kmh) {
+      rig->gears().ChangeGear(Gear::five);
+      rig->Throttle(1.0f);
+      return rig->RunUntil([&] { return rig->Speed() >= kmh * kKmh; }, 30.0);
+    };
+
+    rig->Launch({0.0f, 0.02f, -250.0f});
+    ASSERT_TRUE(reach(30.0f));
+    rig->Throttle(0.0f);
+    rig->Brake(true);
+    const Vec3 from = car().transform().position();
+    ASSERT_TRUE(rig->RunUntil([&] { return rig->Speed() < 0.01f; }, 10.0));
+    EXPECT_LE(glm::length(car().transform().position() - from), 8.0f);
+    rig->Brake(false);
+
+    rig->Launch({0.0f, 0.02f, -250.0f});
+    ASSERT_TRUE(reach(50.0f));
+    rig->Throttle(0.0f);
+    const float startHeading = heading();
+    car().wheel_1->steerAngle = car().wheel_2->steerAngle = 8.0f;
+    rig->Brake(true);
+    float slip = 0.0f;
+    float turned = 0.0f;
+    while (rig->Speed() >= 0.01f && rig->Now() < 60.0) {
+      rig->RunFrames(1);
+      const Vec3 v = rig->body().velocity();
+      if (std::hypot(v.x, v.z) > 1.0f)
+        slip = std::max(slip, std::fabs(engine::WrapAngle180(glm::degrees(std::atan2(v.x, v.z)) - heading())));
+      turned = std::max(turned, std::fabs(engine::WrapAngle180(heading() - startHeading)));
+    }
+    EXPECT_LT(slip, 20.0f) << "the car points where it goes";
+    EXPECT_LT(turned, 90.0f) << "a stop on an 8 degree curve, not a spin";
+  }
+}
+
 class Slope : public VehicleTest {
  protected:
   void SetUp() override {
