@@ -15,7 +15,8 @@ class TempAd : public ADModel {
   void LoadInterstitial() override {}
   void ShowInterstitial() override {}
   void LoadReward() override {}
-  void ShowReward(std::function<void(bool)> isSuccessCallBack) override;
+  // The handler is dropped unanswered, as with a network that never delivers.
+  void ShowReward(std::function<void(bool)>) override {}
   void LoadSplah() override {}
   void ShowSplah() override {}
 };

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/ads/TempAd.h"
+#include "game/ads/AdSdkModel.h"
 #include "game/assets/ConfigModel.h"
 
 namespace {
@@ -24,5 +24,5 @@ void GameArchitecture::ResetForTests() { gInstance.reset(); }
 void GameArchitecture::Init() {
   // The models and systems register here as they are built, in their fixed order.
   RegisterModel(std::make_shared<ConfigModel>());
-  RegisterModel<ADModel>(std::make_shared<TempAd>());
+  RegisterModel<ADModel>(std::make_shared<AdSdkModel>());
 }
