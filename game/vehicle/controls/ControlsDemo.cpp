@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/CarSubject.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/core/App.h"
 #include "engine/graphics/LightComponent.h"
@@ -58,7 +59,7 @@ void StageDrive() {
   BuildGround(app);
   Instantiate("GameCamera");
   Instantiate("VehicleControlsTest");
-  VehicleHooks::currentSubject = [] { return Enums::CarCurrentSubject::SubjectThree; };
+  CarSubject::Instance().setCurrenSubject(Enums::CarCurrentSubject::SubjectThree);
   VehicleHooks::setPosAction = [] {
     CarControler& car = CarControler::Instance();
     car.transform().SetPositionAndRotation({0.0f, 0.3f, 0.0f}, engine::QuatIdentity());
