@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/assets/ConfigModel.h"
+#include "game/taxi/CarTaskSystem.h"
 
 namespace {
 std::unique_ptr<GameArchitecture> gInstance;
@@ -23,4 +24,5 @@ void GameArchitecture::ResetForTests() { gInstance.reset(); }
 void GameArchitecture::Init() {
   // The models and systems register here as they are built, in their fixed order.
   RegisterModel(std::make_shared<ConfigModel>());
+  RegisterSystem(std::make_shared<CarTaskSystem>());
 }
