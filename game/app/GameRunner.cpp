@@ -23,6 +23,7 @@
 #include "game/screens/RegisterScreenComponents.h"
 #include "game/screens/ScreensSetup.h"
 #include "game/screens/UITip.h"
+#include "game/taxi/RegisterTaxiComponents.h"
 #include "game/vehicle/controls/UIGear.h"
 #include "game/vehicle/RegisterVehicleComponents.h"
 #include "game/vehicle/controls/RegisterVehicleControlComponents.h"
@@ -40,6 +41,7 @@ void GameRunner::RegisterComponents() {
   RegisterVehicleComponents();
   RegisterVehicleControlComponents();
   RegisterAdComponents();
+  RegisterTaxiComponents();
 }
 
 void GameRunner::LoadBootScene(engine::Scene& scene, const std::filesystem::path& bootFolder) {

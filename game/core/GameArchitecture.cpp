@@ -5,6 +5,7 @@
 #include "game/ads/AdSdkModel.h"
 #include "game/assets/ConfigModel.h"
 #include "game/core/InitGameSystem.h"
+#include "game/taxi/CarTaskSystem.h"
 
 namespace {
 std::unique_ptr<GameArchitecture> gInstance;
@@ -27,4 +28,5 @@ void GameArchitecture::Init() {
   RegisterModel(std::make_shared<ConfigModel>());
   RegisterModel<ADModel>(std::make_shared<AdSdkModel>());
   RegisterSystem(std::make_shared<InitGameSystem>());
+  RegisterSystem(std::make_shared<CarTaskSystem>());
 }
