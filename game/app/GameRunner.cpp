@@ -15,6 +15,7 @@
 #include "engine/store/AtomicFile.h"
 #include "engine/ui/RegisterUiComponents.h"
 #include "game/app/WindowedRun.h"
+#include "game/ads/RegisterAdComponents.h"
 #include "game/assets/RegisterAssetComponents.h"
 #include "game/core/Main.h"
 #include "game/core/RegisterCoreComponents.h"
@@ -38,6 +39,7 @@ void GameRunner::RegisterComponents() {
   RegisterScreenComponents();
   RegisterVehicleComponents();
   RegisterVehicleControlComponents();
+  RegisterAdComponents();
 }
 
 void GameRunner::LoadBootScene(engine::Scene& scene, const std::filesystem::path& bootFolder) {

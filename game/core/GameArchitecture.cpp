@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "game/ads/AdSdkModel.h"
 #include "game/assets/ConfigModel.h"
 
 namespace {
@@ -23,4 +24,5 @@ void GameArchitecture::ResetForTests() { gInstance.reset(); }
 void GameArchitecture::Init() {
   // The models and systems register here as they are built, in their fixed order.
   RegisterModel(std::make_shared<ConfigModel>());
+  RegisterModel<ADModel>(std::make_shared<AdSdkModel>());
 }

@@ -142,6 +142,8 @@ ScannedContent ScanContent(const ContentSources& sources) {
   scanner.Documents("templates", sources.contentFolder / "templates", "document");
   scanner.Documents("panels", sources.contentFolder / "panels", "document");
   scanner.Documents("scenes", sources.contentFolder / "scenes", "scene");
+  scanner.Documents("animations", sources.contentFolder / "animations", "animcontroller");
+  scanner.Documents("avatars", sources.contentFolder / "avatars", "avatar");
   scanner.Clips(sources.clipsFolder);
   std::vector<fs::path> atlasFolders{sources.contentFolder / "atlases"};
   if (!sources.atlasesFolder.empty()) atlasFolders.push_back(sources.atlasesFolder);

@@ -3,6 +3,8 @@
 //   templates  <content>/templates/**/*.json   "document"
 //   panels     <content>/panels/**/*.json      "document"
 //   scenes     <content>/scenes/**/*.json      "scene"
+//   animations <content>/animations/**/*.json  "animcontroller"
+//   avatars    <content>/avatars/**/*.json     "avatar"
 //   clips      <clips>/**/*.wav                "clip"
 //   atlases    <content>/atlases/**/*.png with the rectangle list <stem>.json beside it, "atlas"
 //              (and the same from the folder of drawn sheets, when one is given)
