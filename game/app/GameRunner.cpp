@@ -21,6 +21,7 @@
 #include "game/app/RunEvents.h"
 #include "game/app/ScriptRunner.h"
 #include "game/app/WindowedRun.h"
+#include "game/ads/RegisterAdComponents.h"
 #include "game/assets/RegisterAssetComponents.h"
 #include "game/core/Main.h"
 #include "game/core/RegisterCoreComponents.h"
@@ -28,6 +29,7 @@
 #include "game/screens/RegisterScreenComponents.h"
 #include "game/screens/ScreensSetup.h"
 #include "game/screens/UITip.h"
+#include "game/taxi/RegisterTaxiComponents.h"
 #include "game/vehicle/controls/UIGear.h"
 #include "game/vehicle/RegisterVehicleComponents.h"
 #include "game/vehicle/controls/RegisterVehicleControlComponents.h"
@@ -44,6 +46,8 @@ void GameRunner::RegisterComponents() {
   RegisterScreenComponents();
   RegisterVehicleComponents();
   RegisterVehicleControlComponents();
+  RegisterAdComponents();
+  RegisterTaxiComponents();
 }
 
 void GameRunner::LoadBootScene(engine::Scene& scene, const std::filesystem::path& bootFolder) {
