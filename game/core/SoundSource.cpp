@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/App.h"
+#include "game/core/SoundEvents.h"
 #include "game/core/SoundManager.h"
 
 namespace Game::Sound {
@@ -205,6 +206,7 @@ void SoundSource::SoundPlayer::Play(ClipPtr clip) {
   audioSourceInfo->clip = clip;
   s->SetClip(clip);
   s->Play();
+  ReportSound(clip.get(), Is2D() ? "2d" : "3d");
 }
 void SoundSource::SoundPlayer::Play(const std::string& clipName) { Play(SoundManager::Instance().GetAudioClip(clipName)); }
 void SoundSource::SoundPlayer::Stop() {
