@@ -8,6 +8,8 @@
 #include "game/core/GameArchitecture.h"
 #include "game/core/LocalizationMgr.h"
 #include "game/core/Main.h"
+#include "game/exam/CarPos.h"
+#include "game/exam/CarScore.h"
 #include "game/vehicle/AllUIControlManager.h"
 #include "game/vehicle/VehicleHooks.h"
 
@@ -27,6 +29,8 @@ inline void ResetGameStatics() {
   SpriteTool::ResetForTests();
   GameQueryServices::CompareFileCRC = false;
   VehicleHooks::ResetForTests();
+  CarPos::ResetForTests();
+  CarScore::ResetForTests();
   AllUIControlManager::Instance().ResetForTests();
 }
 
