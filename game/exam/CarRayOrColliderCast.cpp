@@ -16,7 +16,7 @@
 #include "game/screens/UITip.h"
 #include "game/vehicle/CarControler.h"
 #include "game/vehicle/CarManager.h"
-#include "game/vehicle/VehicleHooks.h"
+#include "game/core/CarSubject.h"
 
 using engine::tasks::Task;
 using Subject = Enums::CarCurrentSubject;
@@ -101,7 +101,7 @@ void CarRayOrColliderCast::allTime() {
     isStopCar = false;
     return;
   }
-  if (VehicleHooks::CurrentSubject() == Subject::SubjectTwo) {
+  if (CarSubject::Current() == Subject::SubjectTwo) {
     if (States().carState() != CarState::Testing) return;
     switch (currentProject) {
       case TestSubjectTwo::DCRK: daoCheRuKu(); break;
@@ -126,7 +126,7 @@ void CarRayOrColliderCast::ArmStopWatchdog() {
 Task<void> CarRayOrColliderCast::isStopCarFun() {
   co_await engine::tasks::WaitSeconds{kStopWatchSeconds};
   if (carControler().currentSpeed > kStillAfterWaitKmh || States().carState() != CarState::Testing) co_return;
-  switch (VehicleHooks::CurrentSubject()) {
+  switch (CarSubject::Current()) {
     case Subject::SubjectTwo:
       UITip::Show("中途停车扣5分!");
       CarScore::instance().setScoreData(Enums::SubjectScore::stopCarTwo);
@@ -159,7 +159,7 @@ bool CarRayOrColliderCast::shootRay(int count, const std::string& tag) const {
 void CarRayOrColliderCast::OnTriggerEnter(engine::Object& other) {
   const CarState state = States().carState();
   if (state == CarState::Exercise || state == CarState::GameOver) return;
-  if (VehicleHooks::CurrentSubject() == Subject::SubjectTwo) subjectTwoTrriger(other);
+  if (CarSubject::Current() == Subject::SubjectTwo) subjectTwoTrriger(other);
   else subjectThreeTrriger(other);
 }
 
@@ -181,7 +181,7 @@ void CarRayOrColliderCast::OnCollisionEnter(const engine::Collision& collision) 
   if (!collision.other) return;
   if (collision.other->CompareTag("AirWall")) {
     CollisionFailure("车轮压线，扣100分!");
-  } else if (collision.other->CompareTag("Car") && VehicleHooks::CurrentSubject() != Subject::SubjectTwo) {
+  } else if (collision.other->CompareTag("Car") && CarSubject::Current() != Subject::SubjectTwo) {
     CollisionFailure("撞到车辆，扣100分!");
   }
 }
@@ -189,7 +189,7 @@ void CarRayOrColliderCast::OnCollisionEnter(const engine::Collision& collision) 
 void CarRayOrColliderCast::CollisionFailure(const std::string& reason) {
   playHitAudio();
   carControler().StopMotorValue();
-  if (VehicleHooks::CurrentSubject() != Subject::SubjectTwo) isTesting = false;
+  if (CarSubject::Current() != Subject::SubjectTwo) isTesting = false;
   UITip::Show(reason);
   UITip::Show("考试结束，成绩不合格！");
   CarScore::instance().setScoreData(Enums::SubjectScore::testDeadTwo);

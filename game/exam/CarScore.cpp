@@ -6,7 +6,7 @@
 #include "game/core/GameArchitecture.h"
 #include "game/exam/CarStateManager.h"
 #include "game/exam/UIScore.h"
-#include "game/vehicle/VehicleHooks.h"
+#include "game/core/CarSubject.h"
 
 namespace {
 std::unique_ptr<CarScore>& Instance() {
@@ -30,7 +30,7 @@ float CarScore::PassMark(Enums::CarCurrentSubject mode) {
 void CarScore::setScoreData(Enums::SubjectScore value) {
   score -= static_cast<float>(static_cast<int>(value));
   Show();
-  if (IsBelowPassMark(score, VehicleHooks::CurrentSubject())) CarStateManager::Instance().setGameOver();
+  if (IsBelowPassMark(score, CarSubject::Current())) CarStateManager::Instance().setGameOver();
 }
 
 void CarScore::initScore() {

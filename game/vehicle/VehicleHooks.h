@@ -14,11 +14,6 @@ class CarControler;
 enum class LightButton { Left, Right, Warn };
 
 struct VehicleHooks {
-  // The current mode (the mode holder's `currentSubject`). Unbound: `None`.
-  static inline std::function<Enums::CarCurrentSubject()> currentSubject;
-  static Enums::CarCurrentSubject CurrentSubject() {
-    return currentSubject ? currentSubject() : Enums::CarCurrentSubject::None;
-  }
 
   // The camera rig goes to the world pose of the model's third-person mount at launch.
   static inline std::function<void(const engine::Transform& modelSecendPos)> placeCameraRig;
@@ -34,7 +29,6 @@ struct VehicleHooks {
   static inline std::function<void(LightButton, bool shown)> setLightButtonShown;
 
   static void ResetForTests() {
-    currentSubject = nullptr;
     placeCameraRig = nullptr;
     followCar = nullptr;
     showSpeedText = nullptr;

@@ -5,7 +5,10 @@
 #include "game/assets/GameQueryServices.h"
 #include "game/assets/SpriteTool.h"
 #include "game/assets/StreamingAssetsHelper.h"
+#include "game/core/AsyncLoadScen.h"
+#include "game/core/FlowHooks.h"
 #include "game/core/GameArchitecture.h"
+#include "game/core/SceneCommandGate.h"
 #include "game/core/LocalizationMgr.h"
 #include "game/core/Main.h"
 #include "game/exam/CarPos.h"
@@ -31,6 +34,9 @@ inline void ResetGameStatics() {
   VehicleHooks::ResetForTests();
   CarPos::ResetForTests();
   CarScore::ResetForTests();
+  FlowHooks::ResetForTests();
+  SceneCommandGate::ResetForTests();
+  AsyncLoadScen::ResetForTests();
   AllUIControlManager::Instance().ResetForTests();
 }
 

@@ -18,6 +18,7 @@
 #include "engine/ui/RegisterUiComponents.h"
 #include "engine/ui/Text.h"
 #include "game/assets/ResLoader.h"
+#include "game/core/CarSubject.h"
 #include "game/exam/CarPos.h"
 #include "game/exam/CarRayOrColliderCast.h"
 #include "game/exam/CarScore.h"
@@ -54,7 +55,7 @@ class ExamTest : public vehicletest::VehicleTest {
     registry.Register<PassedPanel>("UIVectoryPanel");
     registry.Register<GameScreen>("UIGamePanel");
     FailedPanel::opened = PassedPanel::opened = GameScreen::opened = 0;
-    VehicleHooks::currentSubject = [this] { return mode; };
+    SetMode(Subject::SubjectTwo);
     listener = engine::EventLog::AddListener([this](const nlohmann::json& e) { events.push_back(e); });
     rig->Boot();
     engine::panels::PanelManager::Get().SetTemplateLoader([](const std::string& name) {
@@ -93,7 +94,7 @@ class ExamTest : public vehicletest::VehicleTest {
   }
   // The drive's launch in `subject` onto the scene's current start mark.
   void Launch(Subject subject) {
-    mode = subject;
+    SetMode(subject);
     rig->RunToEnd(car().InitGameCar_Lancher());
   }
 
@@ -126,7 +127,7 @@ class ExamTest : public vehicletest::VehicleTest {
   State state() { return CarStateManager::Instance().carState(); }
   float score() { return CarScore::instance().score; }
 
-  Subject mode = Subject::SubjectTwo;
+  void SetMode(Subject subject) { CarSubject::Instance().setCurrenSubject(subject); }
   std::vector<nlohmann::json> events;
   int listener = 0;
 };

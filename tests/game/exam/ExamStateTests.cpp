@@ -42,7 +42,7 @@ TEST_F(ExamState, TheScoreFailsBelowThePassMarkOnly) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.mode) * 100 + c.stops);
-    mode = c.mode;
+    SetMode(c.mode);
     CarStateManager::Instance().SetCarState(State::Testing);
     CarScore::instance().initScore();
     events.clear();
