@@ -29,6 +29,7 @@
 #include "game/screens/RegisterScreenComponents.h"
 #include "game/screens/ScreensSetup.h"
 #include "game/screens/UITip.h"
+#include "game/exam/RegisterExamComponents.h"
 #include "game/taxi/RegisterTaxiComponents.h"
 #include "game/vehicle/controls/UIGear.h"
 #include "game/vehicle/RegisterVehicleComponents.h"
@@ -46,6 +47,7 @@ void GameRunner::RegisterComponents() {
   RegisterScreenComponents();
   RegisterVehicleComponents();
   RegisterVehicleControlComponents();
+  RegisterExamComponents();
   RegisterAdComponents();
   RegisterTaxiComponents();
 }

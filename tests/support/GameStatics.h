@@ -11,6 +11,8 @@
 #include "game/core/SceneCommandGate.h"
 #include "game/core/LocalizationMgr.h"
 #include "game/core/Main.h"
+#include "game/exam/CarPos.h"
+#include "game/exam/CarScore.h"
 #include "game/vehicle/AllUIControlManager.h"
 #include "game/vehicle/VehicleHooks.h"
 
@@ -30,6 +32,8 @@ inline void ResetGameStatics() {
   SpriteTool::ResetForTests();
   GameQueryServices::CompareFileCRC = false;
   VehicleHooks::ResetForTests();
+  CarPos::ResetForTests();
+  CarScore::ResetForTests();
   FlowHooks::ResetForTests();
   SceneCommandGate::ResetForTests();
   AsyncLoadScen::ResetForTests();
