@@ -16,6 +16,7 @@
 #include "engine/ui/RegisterUiComponents.h"
 #include "game/app/WindowedRun.h"
 #include "game/assets/RegisterAssetComponents.h"
+#include "game/core/DataManager.h"
 #include "game/core/Main.h"
 #include "game/core/RegisterCoreComponents.h"
 #include "game/core/SkipLogo.h"
@@ -52,6 +53,7 @@ void GameRunner::LoadBootScene(engine::Scene& scene, const std::filesystem::path
 }
 
 int GameRunner::Run(const CommandLine& options, std::ostream& errors, std::function<bool()> stopWhen) {
+  DataManager::quitSaveError.clear();
   if (!options.dataDir.empty()) engine::DataFolder::SetPersistent(options.dataDir);
   for (const auto& kv : options.settings) engine::Settings::OverrideFromArgument(kv);
   engine::Settings::Reload();
@@ -96,6 +98,10 @@ int GameRunner::Run(const CommandLine& options, std::ostream& errors, std::funct
   engine::RealClock::SetSource(nullptr);
   if (!Main::bootError.empty()) {
     errors << "roadtest: start-up failed: " << Main::bootError << "\n";
+    return 1;
+  }
+  if (!DataManager::quitSaveError.empty()) {
+    errors << "roadtest: the record could not be saved at quit: " << DataManager::quitSaveError << "\n";
     return 1;
   }
   return 0;

@@ -1,5 +1,8 @@
 // The whole boot on the real data folder, with every component kind of the game registered.
 #include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "../core/GameTestFixture.h"
 #include "engine/core/Log.h"
@@ -20,6 +23,12 @@ struct LogCapture {
   int CountStartingWith(const std::string& prefix) const {
     return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }));
   }
+  // The first line starting with `prefix`, -1 when none.
+  long IndexOf(const std::string& prefix) const {
+    for (std::size_t i = 0; i < lines.size(); ++i)
+      if (lines[i].rfind(prefix, 0) == 0) return static_cast<long>(i);
+    return -1;
+  }
 };
 }  // namespace
 
@@ -38,9 +47,30 @@ TEST_F(BootTest, TheRealBootReadsDataAppliesLanguageAndStartsTheWatchdogOnce) {
   app->CreateObject("Main again").AddComponent<Main>();
   app->RunFrames(30);
   Main::IsDebug = false;
-  const int done = log.CountStartingWith("已完成任务：");
-  EXPECT_GE(done, 4);
-  EXPECT_TRUE(log.Has("初始化任务总数" + std::to_string(done))) << "the count names every task that ran";
+  // The whole chain, in order: each task with the first line it logs. Every task must start
+  // after the one before has completed and complete before the next one starts.
+  const std::vector<std::pair<std::string, std::string>> chain = {
+      {"DataManager.InitData", "读取数据"},
+      {"ConfigModel.InitConfig", "开始初始化配置表"},
+      {"LocalizationMgr.InitLanguage", "开始初始化多语言"},
+      {"InitializePackage.Init", "开始初始化ab资源"},
+      {"Main.InitGameGo", "当前车辆模型=>"},
+  };
+  const std::string total = std::to_string(chain.size());
+  EXPECT_TRUE(log.Has("初始化任务总数" + total));
+  EXPECT_EQ(log.CountStartingWith("已完成任务："), static_cast<int>(chain.size()));
+  EXPECT_TRUE(Main::bootDone) << Main::bootError;
+  long previousDone = -1;
+  for (std::size_t i = 0; i < chain.size(); ++i) {
+    SCOPED_TRACE(chain[i].first);
+    const long started = log.IndexOf(chain[i].second);
+    const long done = log.IndexOf("已完成任务：" + std::to_string(i + 1) + "/" + total);
+    ASSERT_GE(started, 0) << "the task ran";
+    ASSERT_GE(done, 0) << "the task completed";
+    EXPECT_GT(started, previousDone) << "it started after the task before it completed";
+    EXPECT_LT(started, done);
+    previousDone = done;
+  }
   EXPECT_EQ(std::count(log.lines.begin(), log.lines.end(), "读取数据"), 1) << "a second boot component starts nothing";
   ASSERT_NE(DataManager::InstanceNotAutoCreate(), nullptr);
   EXPECT_NE(DataManager::Instance().data, nullptr);
