@@ -5,20 +5,32 @@
 #include <vector>
 
 #include "../core/GameTestFixture.h"
+#include "engine/core/EventLog.h"
 #include "engine/core/Log.h"
 #include "engine/store/SaveStore.h"
 #include "game/app/GameRunner.h"
 #include "game/core/CheckNetWork.h"
 #include "game/core/DataManager.h"
 #include "game/core/SoundManager.h"
+#include "game/screens/ScreensSetup.h"
+#include "game/screens/UIHomePanel.h"
+#include "engine/panels/PanelManager.h"
 
 namespace {
+// Log lines, with scene events among them as "event scene NAME" in the order they came.
 struct LogCapture {
   std::vector<std::string> lines;
+  int listener = -1;
   LogCapture() {
     engine::Log::SetSink([this](engine::LogLevel, std::string_view m) { lines.emplace_back(m); });
+    listener = engine::EventLog::AddListener([this](const nlohmann::json& e) {
+      if (e.value("event", "") == "scene") lines.push_back("event scene " + e.value("name", ""));
+    });
   }
-  ~LogCapture() { engine::Log::SetSink(nullptr); }
+  ~LogCapture() {
+    engine::EventLog::RemoveListener(listener);
+    engine::Log::SetSink(nullptr);
+  }
   bool Has(const std::string& s) const { return std::find(lines.begin(), lines.end(), s) != lines.end(); }
   int CountStartingWith(const std::string& prefix) const {
     return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }));
@@ -37,6 +49,7 @@ class BootTest : public GameTest {
   void SetUp() override {
     GameTest::SetUp();
     GameRunner::RegisterComponents();
+    ScreensSetup::Install();
   }
 };
 
@@ -47,14 +60,16 @@ TEST_F(BootTest, TheRealBootReadsDataAppliesLanguageAndStartsTheWatchdogOnce) {
   app->CreateObject("Main again").AddComponent<Main>();
   app->RunFrames(30);
   Main::IsDebug = false;
-  // The whole chain, in order: each task with the first line it logs. Every task must start
-  // after the one before has completed and complete before the next one starts.
+  // The whole chain, in order: each task with a line it logs (or an event it causes) while it
+  // runs. Every task must start after the one before has completed and complete before the
+  // next one starts.
   const std::vector<std::pair<std::string, std::string>> chain = {
       {"DataManager.InitData", "读取数据"},
       {"ConfigModel.InitConfig", "开始初始化配置表"},
       {"LocalizationMgr.InitLanguage", "开始初始化多语言"},
       {"InitializePackage.Init", "开始初始化ab资源"},
       {"Main.InitGameGo", "当前车辆模型=>"},
+      {"Main.LoadScene", "event scene Animation"},
   };
   const std::string total = std::to_string(chain.size());
   EXPECT_TRUE(log.Has("初始化任务总数" + total));
@@ -71,6 +86,11 @@ TEST_F(BootTest, TheRealBootReadsDataAppliesLanguageAndStartsTheWatchdogOnce) {
     EXPECT_LT(started, done);
     previousDone = done;
   }
+  EXPECT_EQ(app->activeScene().name(), "Animation") << "the home scene replaced the boot scene";
+  auto* home = engine::panels::PanelManager::Get().Get<UIHomePanel>();
+  ASSERT_NE(home, nullptr);
+  EXPECT_TRUE(home->isShown());
+  EXPECT_TRUE(SoundManager::Instance().IsBGMPlayingWith("背景音乐"));
   EXPECT_EQ(std::count(log.lines.begin(), log.lines.end(), "读取数据"), 1) << "a second boot component starts nothing";
   ASSERT_NE(DataManager::InstanceNotAutoCreate(), nullptr);
   EXPECT_NE(DataManager::Instance().data, nullptr);
