@@ -23,6 +23,7 @@
 #include "game/app/WindowedRun.h"
 #include "game/ads/RegisterAdComponents.h"
 #include "game/assets/RegisterAssetComponents.h"
+#include "game/core/DataManager.h"
 #include "game/core/Main.h"
 #include "game/core/RegisterCoreComponents.h"
 #include "game/core/SkipLogo.h"
@@ -85,6 +86,7 @@ int GameRunner::Run(const CommandLine& options, std::ostream& errors, std::funct
       return 1;
     }
   }
+  DataManager::quitSaveError.clear();
   if (!options.dataDir.empty()) engine::DataFolder::SetPersistent(options.dataDir);
   for (const auto& kv : options.settings) engine::Settings::OverrideFromArgument(kv);
   engine::Settings::Reload();
@@ -156,9 +158,14 @@ int GameRunner::Run(const CommandLine& options, std::ostream& errors, std::funct
     errors << "roadtest: start-up failed: " << Main::bootError << "\n";
     return 1;
   }
+  if (!DataManager::quitSaveError.empty())
+    errors << "roadtest: the record could not be saved at quit: " << DataManager::quitSaveError << "\n";
   if (runner && runner->failed()) {
     errors << "roadtest: " << runner->failure() << "\n";
     return 3;
+  }
+  if (!DataManager::quitSaveError.empty()) {
+    return 1;
   }
   return 0;
 }
