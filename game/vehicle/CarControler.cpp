@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/tasks/Awaiters.h"
+#include "engine/panels/PanelManager.h"
 #include "game/core/CarSubject.h"
 #include "game/vehicle/CarGearManager.h"
 #include "game/vehicle/CarLightManager.h"
@@ -142,6 +143,8 @@ void CarControler::StopMotorValue() {
 }
 
 void CarControler::StopCarCollider() { object().SetActive(false); }
+
+void CarControler::TestGameOver() { engine::panels::PanelManager::Get().Open("UIGameOverPanel"); }
 
 // ---- per frame ----
 
