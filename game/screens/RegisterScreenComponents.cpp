@@ -3,6 +3,7 @@
 #include "engine/serial/ComponentRegistry.h"
 #include "game/screens/Button_Scale.h"
 #include "game/screens/EventTriggerListener.h"
+#include "game/screens/FPS.h"
 #include "game/screens/HomeSceneMove.h"
 #include "game/screens/UIGameOverPanel.h"
 #include "game/screens/UIHomePanel.h"
@@ -12,6 +13,8 @@
 #include "game/screens/UIShopPanel.h"
 #include "game/screens/UIVectoryPanel.h"
 #include "game/screens/UISafeArea.h"
+#include "game/screens/UIGamePanel.h"
+#include "game/screens/UIGameSetPanel.h"
 #include "game/screens/UITip.h"
 #include "game/garage/RegisterGarageComponents.h"
 
@@ -21,6 +24,9 @@ void RegisterScreenComponents() {
   r.Register<Button_Scale>("Button_Scale");
   r.Register<UISafeArea>("UISafeArea");
   r.Register<UITip>("UITip");
+  r.Register<FPS>("FPS");
+  r.Register<UIGamePanel>("UIGamePanel");
+  r.Register<UIGameSetPanel>("UIGameSetPanel");
   r.Register<UILoadingPanel>("UILoadingPanel");
   r.Register<UIHomePanel>("UIHomePanel");
   r.Register<UISettingPanel>("UISettingPanel");
