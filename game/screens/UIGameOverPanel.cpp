@@ -7,11 +7,12 @@
 #include "game/core/DataManager.h"
 #include "game/core/EndGameComond.h"
 #include "game/core/EventTool.h"
-#include "game/core/FlowHooks.h"
+#include "game/ads/ADModel.h"
 #include "game/core/GameArchitecture.h"
 #include "game/core/InitGameSystem.h"
 #include "game/core/StartGameComond.h"
 #include "game/screens/UIAnimationHelper.h"
+#include "game/taxi/CarTaskSystem.h"
 
 void UIGameOverPanel::Reflect(engine::TypeBuilder<UIGameOverPanel>& t) {
   t.Field("tipStrs", &UIGameOverPanel::tipStrs)
@@ -50,7 +51,7 @@ void UIGameOverPanel::OnOpen(const std::shared_ptr<engine::panels::UIPanelData>&
   data.loseTimes += 1;
   if (data.loseTimes > 1) {
     data.loseTimes = 0;
-    FlowHooks::Call(FlowHooks::showInterstitial);
+    GetArchitecture().GetModel<ADModel>().ShowInterstitial();
   }
 }
 
@@ -78,7 +79,7 @@ void UIGameOverPanel::backHomeClick() {
 void UIGameOverPanel::carPosClick() {
   if (retryCount <= 0) {
     engine::Handle<UIGameOverPanel> self(this);
-    FlowHooks::ShowReward([self](bool watched) {
+    GetArchitecture().GetModel<ADModel>().ShowReward([self](bool watched) {
       if (!watched) return;  // no video: the ad model has said so; the panel stays
       if (UIGameOverPanel* panel = self.Get()) panel->RetryPlay();
       retryCount = 1;
@@ -93,6 +94,6 @@ void UIGameOverPanel::RetryPlay() {
   EventTool::s_retryproject();
   HideSelf();
   // The running taxi order would otherwise go on under the relaunched car.
-  if (CarSubject::Current() == Enums::CarCurrentSubject::SaiDao) FlowHooks::Call(FlowHooks::stopAllTask);
+  if (CarSubject::Current() == Enums::CarCurrentSubject::SaiDao) GetArchitecture().GetSystem<CarTaskSystem>().StopAllTask();
   engine::tasks::Scheduler::Get().Forget(GetArchitecture().GetSystem<InitGameSystem>().InitGame(), {}, "RetryPlay");
 }

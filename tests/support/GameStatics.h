@@ -6,7 +6,6 @@
 #include "game/assets/SpriteTool.h"
 #include "game/assets/StreamingAssetsHelper.h"
 #include "game/core/AsyncLoadScen.h"
-#include "game/core/FlowHooks.h"
 #include "game/core/GameArchitecture.h"
 #include "game/core/SceneCommandGate.h"
 #include "game/core/LocalizationMgr.h"
@@ -30,7 +29,6 @@ inline void ResetGameStatics() {
   SpriteTool::ResetForTests();
   GameQueryServices::CompareFileCRC = false;
   VehicleHooks::ResetForTests();
-  FlowHooks::ResetForTests();
   SceneCommandGate::ResetForTests();
   AsyncLoadScen::ResetForTests();
   AllUIControlManager::Instance().ResetForTests();
