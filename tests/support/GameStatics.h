@@ -6,7 +6,6 @@
 #include "game/assets/SpriteTool.h"
 #include "game/assets/StreamingAssetsHelper.h"
 #include "game/core/AsyncLoadScen.h"
-#include "game/core/FlowHooks.h"
 #include "game/core/GameArchitecture.h"
 #include "game/core/SceneCommandGate.h"
 #include "game/core/LocalizationMgr.h"
@@ -34,7 +33,6 @@ inline void ResetGameStatics() {
   VehicleHooks::ResetForTests();
   CarPos::ResetForTests();
   CarScore::ResetForTests();
-  FlowHooks::ResetForTests();
   SceneCommandGate::ResetForTests();
   AsyncLoadScen::ResetForTests();
   AllUIControlManager::Instance().ResetForTests();
