@@ -15,6 +15,7 @@
 #include "engine/store/AtomicFile.h"
 #include "engine/ui/RegisterUiComponents.h"
 #include "game/app/WindowedRun.h"
+#include "game/ads/RegisterAdComponents.h"
 #include "game/assets/RegisterAssetComponents.h"
 #include "game/core/Main.h"
 #include "game/core/RegisterCoreComponents.h"
@@ -39,6 +40,7 @@ void GameRunner::RegisterComponents() {
   RegisterScreenComponents();
   RegisterVehicleComponents();
   RegisterVehicleControlComponents();
+  RegisterAdComponents();
   RegisterTaxiComponents();
 }
 

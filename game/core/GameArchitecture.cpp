@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "game/ads/AdSdkModel.h"
 #include "game/assets/ConfigModel.h"
 #include "game/taxi/CarTaskSystem.h"
 
@@ -24,5 +25,6 @@ void GameArchitecture::ResetForTests() { gInstance.reset(); }
 void GameArchitecture::Init() {
   // The models and systems register here as they are built, in their fixed order.
   RegisterModel(std::make_shared<ConfigModel>());
+  RegisterModel<ADModel>(std::make_shared<AdSdkModel>());
   RegisterSystem(std::make_shared<CarTaskSystem>());
 }

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/store/Settings.h"
 #include "engine/tasks/Scheduler.h"
+#include "game/ads/RemoveAdManager.h"
 #include "game/assets/ConfigModel.h"
 #include "game/assets/InitializePackage.h"
 #include "game/assets/ResLoader.h"
@@ -143,7 +144,8 @@ void Main::SetProgressValue(BootState& state, float progress) {
 }
 
 void Main::OnInitSuccess() {
-  // The ad-free period's expiry test joins here with the advertising.
+  // Creates the ad-free manager, which tests the expiry every frame from now on.
+  RemoveAdManager::Instance().CheckAdRemovalExpiry();
 }
 
 GameArchitecture& Main::GetArchitecture() { return GameArchitecture::Interface(); }

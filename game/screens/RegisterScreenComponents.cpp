@@ -3,7 +3,10 @@
 #include "engine/serial/ComponentRegistry.h"
 #include "game/screens/Button_Scale.h"
 #include "game/screens/EventTriggerListener.h"
+#include "game/screens/FPS.h"
 #include "game/screens/UISafeArea.h"
+#include "game/screens/UIGamePanel.h"
+#include "game/screens/UIGameSetPanel.h"
 #include "game/screens/UITip.h"
 
 void RegisterScreenComponents() {
@@ -12,4 +15,7 @@ void RegisterScreenComponents() {
   r.Register<Button_Scale>("Button_Scale");
   r.Register<UISafeArea>("UISafeArea");
   r.Register<UITip>("UITip");
+  r.Register<FPS>("FPS");
+  r.Register<UIGamePanel>("UIGamePanel");
+  r.Register<UIGameSetPanel>("UIGameSetPanel");
 }
