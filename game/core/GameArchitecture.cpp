@@ -4,6 +4,7 @@
 
 #include "game/ads/AdSdkModel.h"
 #include "game/assets/ConfigModel.h"
+#include "game/core/InitGameSystem.h"
 #include "game/taxi/CarTaskSystem.h"
 
 namespace {
@@ -26,5 +27,6 @@ void GameArchitecture::Init() {
   // The models and systems register here as they are built, in their fixed order.
   RegisterModel(std::make_shared<ConfigModel>());
   RegisterModel<ADModel>(std::make_shared<AdSdkModel>());
+  RegisterSystem(std::make_shared<InitGameSystem>());
   RegisterSystem(std::make_shared<CarTaskSystem>());
 }

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/tasks/Awaiters.h"
+#include "game/core/CarSubject.h"
 #include "game/vehicle/CarGearManager.h"
 #include "game/vehicle/CarLightManager.h"
 #include "game/vehicle/CarManager.h"
@@ -224,7 +225,7 @@ void CarControler::UpdateEngineSound(float speed) {
 
 void CarControler::CheckFallOff() {
   if (transform().position().y >= kFallOffHeight) return;
-  const Subject mode = VehicleHooks::CurrentSubject();
+  const Subject mode = CarSubject::Current();
   Vec3 position;
   float yaw = 0.0f;
   if (mode == Subject::SubjectTwo) {
@@ -325,7 +326,7 @@ Task<void> CarControler::ReSetCar() {
     model->transform().SetLocalPosition(Vec3{0.0f});
     model->transform().SetLocalRotation(engine::QuatIdentity());
   }
-  const Subject mode = VehicleHooks::CurrentSubject();
+  const Subject mode = CarSubject::Current();
   if ((mode == Subject::SubjectTwo || mode == Subject::SubjectThree) && VehicleHooks::initExamState)
     VehicleHooks::initExamState();
   if (model) {
