@@ -19,6 +19,7 @@
 #include "game/assets/RegisterAssetComponents.h"
 #include "game/core/Main.h"
 #include "game/core/RegisterCoreComponents.h"
+#include "game/garage/RegisterGarageComponents.h"
 #include "game/core/SkipLogo.h"
 #include "game/screens/RegisterScreenComponents.h"
 #include "game/screens/ScreensSetup.h"
@@ -40,6 +41,7 @@ void GameRunner::RegisterComponents() {
   RegisterVehicleComponents();
   RegisterVehicleControlComponents();
   RegisterAdComponents();
+  RegisterGarageComponents();
 }
 
 void GameRunner::LoadBootScene(engine::Scene& scene, const std::filesystem::path& bootFolder) {
