@@ -24,6 +24,7 @@
 #include "game/screens/RegisterScreenComponents.h"
 #include "game/screens/ScreensSetup.h"
 #include "game/screens/UITip.h"
+#include "game/taxi/RegisterTaxiComponents.h"
 #include "game/vehicle/controls/UIGear.h"
 #include "game/vehicle/RegisterVehicleComponents.h"
 #include "game/vehicle/controls/RegisterVehicleControlComponents.h"
@@ -42,6 +43,7 @@ void GameRunner::RegisterComponents() {
   RegisterVehicleControlComponents();
   RegisterAdComponents();
   RegisterGarageComponents();
+  RegisterTaxiComponents();
 }
 
 void GameRunner::LoadBootScene(engine::Scene& scene, const std::filesystem::path& bootFolder) {

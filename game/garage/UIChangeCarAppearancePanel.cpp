@@ -12,6 +12,7 @@
 #include "game/garage/CarChangeAppearanceManager.h"
 #include "game/garage/SelectChangeItemBase.h"
 #include "game/screens/EventTriggerListener.h"
+#include "game/screens/UIHomePanel.h"
 #include "game/vehicle/CarManager.h"
 #include "game/vehicle/cameras/GameCamera.h"
 
@@ -82,9 +83,7 @@ void UIChangeCarAppearancePanel::ShowCurrentCarColor() {
 void UIChangeCarAppearancePanel::OnHidePanel() {
   for (auto& [type, page] : ChangeAppearanceChildPanels)
     if (page) page->OnPanelClose();
-  auto& panels = engine::panels::PanelManager::Get();
-  if (engine::ComponentRegistry::Get().Find("UIHomePanel")) panels.Open("UIHomePanel");
-  else engine::Log::Warning("garage: no home screen to go back to");
+  engine::panels::PanelManager::Get().Open<UIHomePanel>();
   if (GameCamera* camera = GameCamera::InstanceNotAutoCreate()) camera->SetPlayerCameraActive(PlayerCameraType::None);
   GetArchitecture().SendEvent(Events::AnimCarMove(true));
 }

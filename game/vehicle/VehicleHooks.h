@@ -1,5 +1,5 @@
 #pragma once
-// Where the car meets the modules built beside it: the mode holder, the exam, the cameras and
+// Where the car meets the modules built beside it: the exam, the cameras and
 // the game screen. Each seam is bound by the module that owns the other side; an unbound seam
 // does nothing or answers a neutral value, except the start mark, without which a drive cannot
 // be launched.
@@ -15,12 +15,6 @@ class CarControler;
 enum class LightButton { Left, Right, Warn };
 
 struct VehicleHooks {
-  // The current mode (the mode holder's `currentSubject`). Unbound: `None`.
-  static inline std::function<Enums::CarCurrentSubject()> currentSubject;
-  static Enums::CarCurrentSubject CurrentSubject() {
-    return currentSubject ? currentSubject() : Enums::CarCurrentSubject::None;
-  }
-
   // The scene's start-mark placement: puts the car on the current item's mark, stops it and
   // resets exam state and score. A drive scene binds it; the launch fails without it.
   static inline std::function<void()> setPosAction;
@@ -44,7 +38,6 @@ struct VehicleHooks {
   static inline std::function<void(LightButton, bool shown)> setLightButtonShown;
 
   static void ResetForTests() {
-    currentSubject = nullptr;
     setPosAction = nullptr;
     initExamState = nullptr;
     placeCameraRig = nullptr;
