@@ -26,6 +26,7 @@
 #include "game/core/DataManager.h"
 #include "game/core/Main.h"
 #include "game/core/RegisterCoreComponents.h"
+#include "game/garage/RegisterGarageComponents.h"
 #include "game/core/SkipLogo.h"
 #include "game/screens/RegisterScreenComponents.h"
 #include "game/screens/ScreensSetup.h"
@@ -50,6 +51,7 @@ void GameRunner::RegisterComponents() {
   RegisterVehicleControlComponents();
   RegisterExamComponents();
   RegisterAdComponents();
+  RegisterGarageComponents();
   RegisterTaxiComponents();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 // Puts the game's process-wide state back to a fresh start between tests.
+#include "engine/sdk/AdNetwork.h"
+#include "engine/sdk/MainThreadQueue.h"
 #include "engine/store/Prefs.h"
 #include "engine/store/Settings.h"
 #include "game/assets/GameQueryServices.h"
@@ -36,6 +38,8 @@ inline void ResetGameStatics() {
   SceneCommandGate::ResetForTests();
   AsyncLoadScen::ResetForTests();
   AllUIControlManager::Instance().ResetForTests();
+  engine::sdk::AdNetwork::Get().ResetForTests();
+  engine::sdk::MainThreadQueue::Clear();
 }
 
 }  // namespace testsupport
