@@ -4,6 +4,7 @@
 #include "game/core/DataManager.h"
 #include "game/screens/UIGameSetPanel.h"
 #include "game/vehicle/CarLightManager.h"
+#include "game/core/CarSubject.h"
 #include "game/vehicle/VehicleHooks.h"
 #include "game/vehicle/cameras/DragRotateCamera.h"
 
@@ -47,7 +48,7 @@ void UIGamePanel::OnOpen(const std::shared_ptr<engine::panels::UIPanelData>&) {
 
 void UIGamePanel::SetPanelOfCarSubject() {
   if (auto* group = SaiDaoShowTran.Get())
-    group->object().SetActive(VehicleHooks::CurrentSubject() == Enums::CarCurrentSubject::SaiDao);
+    group->object().SetActive(CarSubject::Current() == Enums::CarCurrentSubject::SaiDao);
 }
 
 void UIGamePanel::RefreshUI() {

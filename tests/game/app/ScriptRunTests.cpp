@@ -62,7 +62,7 @@ const json kSettled = {{"hold", 1}};
 
 TEST(ScriptedRun, BootLogsEveryLineWithItsClocksAndQuitsWithTheReason) {
   const RunResult run = RunScript(ROADTEST_GAME_BINARY, json::array({{{"hold", 0.5}}, {{"wait", 0.25}, {"key", "W"}, {"action", "tap"}}}),
-                            "--seconds 2");
+                                  "--seconds 2");
   ASSERT_EQ(run.status, 0) << run.errors;
   const auto steps = run.Of("script");
   ASSERT_EQ(steps.size(), 2u);
@@ -73,10 +73,28 @@ TEST(ScriptedRun, BootLogsEveryLineWithItsClocksAndQuitsWithTheReason) {
   for (const auto& e : run.events) {
     EXPECT_TRUE(e["t"].is_number() && e["wall"].is_number() && e["frame"].is_number_integer()) << e.dump();
   }
+  // The boot ends on the home screen with its music.
+  const auto panels = run.Of("panel");
+  ASSERT_FALSE(panels.empty());
+  EXPECT_EQ(panels.front()["name"], "UIHomePanel");
+  EXPECT_EQ(panels.front()["action"], "open");
+  bool music = false;
+  for (const auto& s : run.Of("sound")) music = music || (s["kind"] == "music" && s["clip"] == "背景音乐");
+  EXPECT_TRUE(music);
   ASSERT_FALSE(run.events.empty());
   EXPECT_EQ(run.events.back()["event"], "quit");
   EXPECT_EQ(run.events.back()["reason"], "seconds");
   EXPECT_NEAR(run.events.back()["t"].get<double>(), 2.0, 1e-3);
+}
+
+TEST(ScriptedRun, ClickOnAHomeScreenButtonOpensItsPanel) {
+  const RunResult run = RunScript(ROADTEST_GAME_BINARY,
+                                  json::array({{{"until", {{"event", "scene"}, {"name", "Animation"}}}, {"timeout", 10}},
+                                               {{"click", "UIHomePanel/SetButton"}},
+                                               {{"until", {{"event", "panel"}, {"name", "UISettingPanel"}, {"action", "open"}}}, {"timeout", 2}},
+                                               {{"action", "quit"}}}),
+                                  "--seconds 30");
+  EXPECT_EQ(run.status, 0) << run.errors;
 }
 
 TEST(ScriptedRun, QuitStepEndsTheRunAndLogGoesToStandardOutput) {
@@ -156,7 +174,7 @@ TEST(ScriptedRun, StepsThatCannotBeDoneSayWhatWasMissing) {
     json step;
     std::string says;
   } cases[] = {
-      {{{"click", "UIHomePanel/SubjectTwoButton"}}, "no open panel \"UIHomePanel\""},
+      {{{"click", "UIVectoryPanel/homeBtn"}}, "no open panel \"UIVectoryPanel\""},
       {{{"click", "ScriptTestPanel/Card/nothing"}}, "no object \"nothing\" below \"ScriptTestPanel/Card\""},
       {{{"click", "ScriptTestPanel/sleepingBtn"}}, "\"ScriptTestPanel/sleepingBtn\" is not active"},
       {{{"click", "ScriptTestPanel/coveredBtn"}}, "hits \"Cover\" instead"},

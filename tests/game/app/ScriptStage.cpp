@@ -1,7 +1,7 @@
 // scriptstage: the game booted as roadtest boots it (same command line, --script and --events
 // included), then a plain drive staged for the scripted-run tests: a flat ground, the camera
 // rig, the driving controls' test screen and the player's car launched at the origin in the
-// road-test mode, and the test panel "ScriptTestPanel" (a button that hides the panel, a code
+// road-test mode, the home screen closed, and the test panel "ScriptTestPanel" (a button that hides the panel, a code
 // field that closes it once it holds "1234", an inactive button and a covered one).
 #include <iostream>
 #include <string>
@@ -21,6 +21,7 @@
 #include "engine/ui/InputField.h"
 #include "game/app/GameRunner.h"
 #include "game/assets/ResLoader.h"
+#include "game/core/CarSubject.h"
 #include "game/core/Main.h"
 #include "game/vehicle/CarControler.h"
 #include "game/vehicle/VehicleHooks.h"
@@ -68,7 +69,7 @@ void Stage() {
   Instantiate("GameCamera");
   // The controls' screen lies under the panels, as the game screen's controls do.
   if (auto* canvas = Instantiate("VehicleControlsTest").GetComponent<engine::ui::Canvas>()) canvas->sortOrder = -10;
-  VehicleHooks::currentSubject = [] { return Enums::CarCurrentSubject::SubjectThree; };
+  CarSubject::Instance().setCurrenSubject(Enums::CarCurrentSubject::SubjectThree);
   VehicleHooks::setPosAction = [] {
     CarControler& car = CarControler::Instance();
     car.transform().SetPositionAndRotation({0.0f, 0.3f, 0.0f}, engine::QuatIdentity());
@@ -76,6 +77,8 @@ void Stage() {
   };
   engine::tasks::Scheduler::Get().Forget(CarControler::Instance().InitGameCar_Lancher(), {}, "scriptstage launch");
 
+  // As a drive starts: the home screen's panels go.
+  engine::panels::PanelManager::Get().CloseAll();
   engine::panels::PanelManager::Get().SetTemplateLoader([](const std::string& name) -> engine::panels::PanelTemplate {
     const auto file = std::filesystem::path(ROADTEST_STAGE_FIXTURES) / (name + ".json");
     if (!std::filesystem::exists(file)) return {};
