@@ -23,12 +23,15 @@
 #include "game/app/WindowedRun.h"
 #include "game/ads/RegisterAdComponents.h"
 #include "game/assets/RegisterAssetComponents.h"
+#include "game/core/DataManager.h"
 #include "game/core/Main.h"
 #include "game/core/RegisterCoreComponents.h"
+#include "game/garage/RegisterGarageComponents.h"
 #include "game/core/SkipLogo.h"
 #include "game/screens/RegisterScreenComponents.h"
 #include "game/screens/ScreensSetup.h"
 #include "game/screens/UITip.h"
+#include "game/exam/RegisterExamComponents.h"
 #include "game/taxi/RegisterTaxiComponents.h"
 #include "game/vehicle/controls/UIGear.h"
 #include "game/vehicle/RegisterVehicleComponents.h"
@@ -46,7 +49,9 @@ void GameRunner::RegisterComponents() {
   RegisterScreenComponents();
   RegisterVehicleComponents();
   RegisterVehicleControlComponents();
+  RegisterExamComponents();
   RegisterAdComponents();
+  RegisterGarageComponents();
   RegisterTaxiComponents();
 }
 
@@ -83,6 +88,7 @@ int GameRunner::Run(const CommandLine& options, std::ostream& errors, std::funct
       return 1;
     }
   }
+  DataManager::quitSaveError.clear();
   if (!options.dataDir.empty()) engine::DataFolder::SetPersistent(options.dataDir);
   for (const auto& kv : options.settings) engine::Settings::OverrideFromArgument(kv);
   engine::Settings::Reload();
@@ -154,9 +160,14 @@ int GameRunner::Run(const CommandLine& options, std::ostream& errors, std::funct
     errors << "roadtest: start-up failed: " << Main::bootError << "\n";
     return 1;
   }
+  if (!DataManager::quitSaveError.empty())
+    errors << "roadtest: the record could not be saved at quit: " << DataManager::quitSaveError << "\n";
   if (runner && runner->failed()) {
     errors << "roadtest: " << runner->failure() << "\n";
     return 3;
+  }
+  if (!DataManager::quitSaveError.empty()) {
+    return 1;
   }
   return 0;
 }

@@ -25,6 +25,13 @@ void SoundSource::AudioSourceInfo::Reset() {
   }
 }
 
+SoundSource::~SoundSource() {
+  for (auto& p : m_SoundPlayerList) {
+    p->audioSourceInfo = nullptr;
+    p->soundSource = nullptr;
+  }
+}
+
 void SoundSource::Init(engine::Transform& root, int initCount, int maxCount) {
   m_Root.Reset(&root.object());
   m_MaxCount = maxCount;
@@ -149,19 +156,20 @@ bool SoundSource::IsSoundPlaying(const std::string& clipName) const {
                      [&](const AudioSourceInfo* i) { return i->clip && i->clip->Name() == clipName; });
 }
 
-SoundSource::SoundPlayer* SoundSource::CreateSoundPlayer(const std::string& name) {
+std::shared_ptr<SoundSource::SoundPlayer> SoundSource::CreateSoundPlayer(const std::string& name) {
   AudioSourceInfo* info = PopIdleSource();
   if (!info) return nullptr;
   info->heldByPlayer = true;
-  m_SoundPlayerList.push_back(std::make_unique<SoundPlayer>(info, this, name));
-  return m_SoundPlayerList.back().get();
+  m_SoundPlayerList.push_back(std::make_shared<SoundPlayer>(info, this, name));
+  return m_SoundPlayerList.back();
 }
 
 void SoundSource::StopAndReleaseSoundPlayer(const std::string& name) {
   if (name.empty()) return;
   for (auto& p : m_SoundPlayerList)
     if (p->name == name) {
-      p->Release();
+      const std::shared_ptr<SoundPlayer> keep = p;  // the release takes it out of the list
+      keep->Release();
       return;
     }
 }
@@ -218,7 +226,8 @@ void SoundSource::SoundPlayer::Release() {
   pool->PushSource(audioSourceInfo);
   audioSourceInfo = nullptr;
   soundSource = nullptr;
-  pool->RemoveSoundPlayer(this);  // destroys this player: nothing may follow
+  // The pool lets go of its share; whoever holds the player keeps a valid, empty one.
+  pool->RemoveSoundPlayer(this);
 }
 
 }  // namespace Game::Sound

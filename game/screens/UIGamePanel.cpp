@@ -1,11 +1,11 @@
 #include "game/screens/UIGamePanel.h"
 
 #include "engine/panels/PanelManager.h"
+#include "game/core/CarSubject.h"
 #include "game/core/DataManager.h"
 #include "game/screens/UIGameSetPanel.h"
 #include "game/vehicle/CarLightManager.h"
 #include "game/core/CarSubject.h"
-#include "game/vehicle/VehicleHooks.h"
 #include "game/vehicle/cameras/DragRotateCamera.h"
 
 using engine::panels::PanelManager;
