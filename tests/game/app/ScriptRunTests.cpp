@@ -301,4 +301,29 @@ TEST(ScriptedRun, ShotWritesTheNextDrawnFrameInTheWindowAndNothingHeadless) {
   EXPECT_GT(colours.size(), 10u);
 }
 
+// The whole way a player takes: the home screen's road-test button, the loading panel, the game
+// screen, and a drive down the road from the start mark (446, 0, 510), facing -z.
+TEST(ScriptedRun, ADriveInTheRoadTestSceneReachesItsPointFromTheHomeScreen) {
+  const RunResult run = RunScript(
+      ROADTEST_GAME_BINARY,
+      json::array({{{"until", {{"event", "scene"}, {"name", "Animation"}}}, {"timeout", 10}},
+                   {{"click", "UIHomePanel/SubjectThreeButton"}},
+                   {{"until", {{"event", "panel"}, {"name", "UILoadingPanel"}, {"action", "close"}}}, {"timeout", 20}},
+                   {{"gear", "two"}},
+                   {{"drive", {{"path", {{446, 495}, {445, 470}}}, {"kmh", 15}, {"stop", true}, {"timeout", 60}}}},
+                   {{"hold", 1.5}},
+                   {{"action", "quit"}}}),
+      "--seconds 120");
+  ASSERT_EQ(run.status, 0) << run.errors;
+  const auto poses = run.Of("pose");
+  ASSERT_FALSE(poses.empty());
+  EXPECT_LT(Distance2D(poses.front()["pos"], 446, 510), 0.1f) << "launched on the start mark";
+  const json last = poses.back();
+  EXPECT_LT(Distance2D(last["pos"], 445, 470), 0.5f) << last.dump();
+  EXPECT_LT(last["kmh"].get<double>(), 0.2);
+  double fastest = 0.0;
+  for (const auto& p : poses) fastest = std::max(fastest, p["kmh"].get<double>());
+  EXPECT_NEAR(fastest, 15.0, 3.0) << "the speed held near the asked one";
+}
+
 }  // namespace
