@@ -207,7 +207,8 @@ TEST(ScriptedRun, StepsThatCannotBeDoneSayWhatWasMissing) {
 TEST(ScriptedRun, SteeringAndPedalStepsDriveTheCarThroughItsControls) {
   const RunResult run = RunScript(ROADTEST_STAGE_BINARY,
                             json::array({kCarOut, {{"signal", "left"}}, {{"throttle", true}}, {{"steer", -265}}, {{"hold", 4}}, {{"throttle", false}},
-                                         {{"steer", nullptr}}, {{"brake", true}}, {{"hold", 2.5}}, {{"action", "quit"}}}),
+                                         {{"steer", nullptr}}, {{"brake", true}}, {{"handbrake", true}}, {{"hold", 2.5}},
+                                         {{"handbrake", false}}, {{"action", "quit"}}}),
                             "--seconds 60");
   ASSERT_EQ(run.status, 0) << run.errors;
   const auto poses = run.Of("pose");
