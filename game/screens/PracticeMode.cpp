@@ -2,7 +2,6 @@
 
 #include "engine/physicsscene/Rigidbody.h"
 #include "game/core/CarSubject.h"
-#include "game/vehicle/VehicleHooks.h"
 
 namespace PracticeMode {
 namespace {

@@ -5,7 +5,7 @@
 #include "game/core/DataManager.h"
 #include "game/screens/UIGameSetPanel.h"
 #include "game/vehicle/CarLightManager.h"
-#include "game/vehicle/VehicleHooks.h"
+#include "game/core/CarSubject.h"
 #include "game/vehicle/cameras/DragRotateCamera.h"
 
 using engine::panels::PanelManager;

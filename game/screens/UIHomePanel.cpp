@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/panels/PanelManager.h"
 #include "engine/platform/NetworkReachability.h"
+#include "game/ads/ADModel.h"
 #include "game/core/CarSubject.h"
 #include "game/core/EventTool.h"
 #include "game/core/Events.h"

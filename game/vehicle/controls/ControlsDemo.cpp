@@ -25,6 +25,7 @@
 #include "game/app/GameRunner.h"
 #include "game/assets/ResLoader.h"
 #include "game/core/Main.h"
+#include "game/exam/CarPos.h"
 #include "game/vehicle/CarControler.h"
 #include "game/vehicle/VehicleHooks.h"
 #include "game/vehicle/cameras/GameCamera.h"
@@ -68,11 +69,11 @@ void StageDrive() {
   Instantiate("GameCamera");
   Instantiate("VehicleControlsTest");
   CarSubject::Instance().setCurrenSubject(Enums::CarCurrentSubject::SubjectThree);
-  VehicleHooks::setPosAction = [] {
-    CarControler& car = CarControler::Instance();
-    car.transform().SetPositionAndRotation({0.0f, 0.3f, 0.0f}, engine::QuatIdentity());
-    if (auto* body = car.rigidbodyCar.Get()) body->SetVelocity(engine::Vec3(0.0f));
-  };
+  // One start mark in the middle of the ground.
+  engine::Object& course = app.CreateObject("Course");
+  engine::Object& mark = course.AdoptChild(std::make_unique<engine::Object>("StartMark"));
+  mark.transform().SetPosition({0.0f, 0.3f, 0.0f});
+  course.AddComponent<CarPos>().carAllPos = {engine::Handle<engine::Object>(&mark)};
   engine::tasks::Scheduler::Get().Forget(CarControler::Instance().InitGameCar_Lancher(), {}, "controlsdemo launch");
 }
 
