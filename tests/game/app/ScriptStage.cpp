@@ -21,7 +21,9 @@
 #include "engine/ui/InputField.h"
 #include "game/app/GameRunner.h"
 #include "game/assets/ResLoader.h"
+#include "game/core/CarSubject.h"
 #include "game/core/Main.h"
+#include "game/exam/CarPos.h"
 #include "game/vehicle/CarControler.h"
 #include "game/vehicle/VehicleHooks.h"
 
@@ -68,8 +70,8 @@ void Stage() {
   Instantiate("GameCamera");
   // The controls' screen lies under the panels, as the game screen's controls do.
   if (auto* canvas = Instantiate("VehicleControlsTest").GetComponent<engine::ui::Canvas>()) canvas->sortOrder = -10;
-  VehicleHooks::currentSubject = [] { return Enums::CarCurrentSubject::SubjectThree; };
-  VehicleHooks::setPosAction = [] {
+  CarSubject::Instance().setCurrenSubject(Enums::CarCurrentSubject::SubjectThree);
+  CarPos::setPosAction = [] {
     CarControler& car = CarControler::Instance();
     car.transform().SetPositionAndRotation({0.0f, 0.3f, 0.0f}, engine::QuatIdentity());
     if (auto* body = car.rigidbodyCar.Get()) body->SetVelocity(engine::Vec3(0.0f));

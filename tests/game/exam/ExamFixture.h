@@ -49,11 +49,12 @@ class ExamTest : public vehicletest::VehicleTest {
   void SetUp() override {
     VehicleTest::SetUp();
     engine::ui::RegisterUiComponents();
-    RegisterScreenComponents();
+    // The stand-ins take the result panels' names before the real panels could.
     auto& registry = engine::ComponentRegistry::Get();
     registry.Register<FailedPanel>("UIGameOverPanel");
     registry.Register<PassedPanel>("UIVectoryPanel");
     registry.Register<GameScreen>("UIGamePanel");
+    RegisterScreenComponents();
     FailedPanel::opened = PassedPanel::opened = GameScreen::opened = 0;
     SetMode(Subject::SubjectTwo);
     listener = engine::EventLog::AddListener([this](const nlohmann::json& e) { events.push_back(e); });

@@ -24,13 +24,42 @@
 #include "game/taxi/CarTaskSystem.h"
 #include "game/vehicle/CarControler.h"
 #include "game/vehicle/CarManager.h"
-#include "game/vehicle/VehicleHooks.h"
+#include "game/assets/BundleStream.h"
+#include "tests/game/assets/AssetContent.h"
 #include "game/vehicle/cameras/GameCamera.h"
 
 using engine::panels::PanelManager;
 using Mode = Enums::CarCurrentSubject;
 
 namespace {
+
+namespace fs = std::filesystem;
+
+// The build's data folder with a package packed from the game's content, one scene left out
+// or replaced.
+fs::path DataWithScene(const fs::path& root, const std::string& scene, const std::string& replacement = {}) {
+  const fs::path content = fs::path(ROADTEST_SOURCE_DIR) / "content";
+  const fs::path pack = root / "pack";
+  for (const char* kind : {"templates", "panels", "scenes", "atlases"}) {
+    if (!fs::exists(content / kind)) continue;
+    fs::create_directories(pack / "content" / kind);
+    for (const auto& entry : fs::directory_iterator(content / kind))
+      if (entry.path().stem() != scene) fs::copy(entry.path(), pack / "content" / kind / entry.path().filename());
+  }
+  fs::create_directory_symlink(testsupport::BuiltDataFolder().parent_path() / "content-gen" / "clips", pack / "clips");
+  const fs::path data = root / "data";
+  fs::create_directories(data);
+  for (const auto& entry : fs::directory_iterator(testsupport::BuiltDataFolder())) {
+    const std::string name = entry.path().filename().string();
+    if (name == "Packages" || name == "BuildinFileManifest.json") continue;
+    if (entry.is_directory()) fs::create_directory_symlink(entry.path(), data / name);
+    else fs::create_symlink(entry.path(), data / name);
+  }
+  assettest::ContentFolder folder(pack);
+  if (!replacement.empty()) folder.Scene(scene, replacement);
+  folder.Pack(data, BundleStream::KEY);
+  return data;
+}
 
 // The first frame at which each thing was seen, sampled at the end of every frame, and the
 // log's events with their frames.
@@ -83,11 +112,6 @@ class SceneFlowTest : public ScreensTest {
     ScreensTest::SetUp();
     ScreensSetup::Install();
     ScreensSetup::CreateTipOverlay(testsupport::BuiltDataFolder() / "Boot" / "UITip.json");
-    // The exam's start marks are not in this package: the launch puts the car on a pose of ours.
-    VehicleHooks::setPosAction = [] {
-      CarControler& car = CarControler::Instance();
-      car.transform().SetPositionAndRotation({0.0f, 0.5f, 0.0f}, engine::QuatIdentity());
-    };
   }
   void TearDown() override {
     engine::EventLog::ResetForTests();
@@ -193,6 +217,7 @@ TEST_F(SceneFlowTest, RefusedAndIgnoredCommandsChangeNothing) {
 }
 
 TEST_F(SceneFlowTest, ASceneThatCannotLoadTakesThePlayerHomeWithATip) {
+  engine::DataFolder::SetReadOnly(DataWithScene(folder / "nogame1", "Game1"));
   Boot();
   ASSERT_NE(UITip::instance.Get(), nullptr);
   engine::ui::Text* banner = UITip::instance->object().FindDeep("Content")->GetComponent<engine::ui::Text>();
@@ -212,6 +237,22 @@ TEST_F(SceneFlowTest, ASceneThatCannotLoadTakesThePlayerHomeWithATip) {
   Home().SaiDaoBtn->Click();
   RunUntil([&] { return app->activeScene().name() == "SaiDao" && !PanelManager::Get().Get<UILoadingPanel>(); });
   EXPECT_EQ(app->activeScene().name(), "SaiDao");
+}
+
+TEST_F(SceneFlowTest, ASceneWithoutStartMarksTakesThePlayerHomeToo) {
+  engine::DataFolder::SetReadOnly(DataWithScene(folder / "bare", "SaiDao", R"({"scene": "SaiDao", "roots": [
+      {"name": "Ground", "position": [0, -1, 0], "components": [{"type": "BoxCollider", "size": [100, 2, 100]}]}]})"));
+  Boot();
+  engine::ui::Text* banner = UITip::instance->object().FindDeep("Content")->GetComponent<engine::ui::Text>();
+  bool said = false;
+  Home().SaiDaoBtn->Click();
+  RunUntil([&] {
+    said = said || banner->text == "无法进入场景“SaiDao”，已返回首页";
+    return said && AtHome();
+  });
+  EXPECT_TRUE(said);
+  EXPECT_TRUE(AtHome()) << "not left on the loading screen";
+  EXPECT_FALSE(GetArchitecture().GetSystem<CarTaskSystem>().isCanGetTask);
 }
 
 TEST(HomeSceneMoveStep, ATileWrapsOnlyWhenStrictlyPastItsThreshold) {
