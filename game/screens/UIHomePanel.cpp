@@ -11,7 +11,6 @@
 #include "game/core/CarSubject.h"
 #include "game/core/EventTool.h"
 #include "game/core/Events.h"
-#include "game/ads/ADModel.h"
 #include "game/core/GameArchitecture.h"
 #include "game/core/SoundDefine.h"
 #include "game/core/SoundManager.h"

@@ -156,7 +156,7 @@ TEST(ScriptedRun, StepsThatCannotBeDoneSayWhatWasMissing) {
     json step;
     std::string says;
   } cases[] = {
-      {{{"click", "UIVectoryPanel/retryBtn"}}, "no open panel \"UIVectoryPanel\""},
+      {{{"click", "UINoSuchPanel/SubjectTwoButton"}}, "no open panel \"UINoSuchPanel\""},
       {{{"click", "ScriptTestPanel/Card/nothing"}}, "no object \"nothing\" below \"ScriptTestPanel/Card\""},
       {{{"click", "ScriptTestPanel/sleepingBtn"}}, "\"ScriptTestPanel/sleepingBtn\" is not active"},
       {{{"click", "ScriptTestPanel/coveredBtn"}}, "hits \"Cover\" instead"},

@@ -21,11 +21,10 @@
 #include "engine/ui/InputField.h"
 #include "game/app/GameRunner.h"
 #include "game/assets/ResLoader.h"
-#include "game/core/CarSubject.h"
 #include "game/core/Main.h"
-#include "game/exam/CarPos.h"
 #include "game/vehicle/CarControler.h"
-#include "game/vehicle/VehicleHooks.h"
+#include "game/core/CarSubject.h"
+#include "game/exam/CarPos.h"
 
 namespace {
 
@@ -71,11 +70,11 @@ void Stage() {
   // The controls' screen lies under the panels, as the game screen's controls do.
   if (auto* canvas = Instantiate("VehicleControlsTest").GetComponent<engine::ui::Canvas>()) canvas->sortOrder = -10;
   CarSubject::Instance().setCurrenSubject(Enums::CarCurrentSubject::SubjectThree);
-  CarPos::setPosAction = [] {
-    CarControler& car = CarControler::Instance();
-    car.transform().SetPositionAndRotation({0.0f, 0.3f, 0.0f}, engine::QuatIdentity());
-    if (auto* body = car.rigidbodyCar.Get()) body->SetVelocity(engine::Vec3(0.0f));
-  };
+  // One start mark in the middle of the ground.
+  engine::Object& course = app.CreateObject("Course");
+  engine::Object& mark = course.AdoptChild(std::make_unique<engine::Object>("StartMark"));
+  mark.transform().SetPosition({0.0f, 0.3f, 0.0f});
+  course.AddComponent<CarPos>().carAllPos = {engine::Handle<engine::Object>(&mark)};
   engine::tasks::Scheduler::Get().Forget(CarControler::Instance().InitGameCar_Lancher(), {}, "scriptstage launch");
 
   engine::panels::PanelManager::Get().SetTemplateLoader([](const std::string& name) -> engine::panels::PanelTemplate {
