@@ -39,7 +39,6 @@ class ExamTest : public vehicletest::VehicleTest {
     VehicleTest::SetUp();
     engine::ui::RegisterUiComponents();
     RegisterScreenComponents();
-    auto& registry = engine::ComponentRegistry::Get();
     SetMode(Subject::SubjectTwo);
     listener = engine::EventLog::AddListener([this](const nlohmann::json& e) { events.push_back(e); });
     rig->Boot();
