@@ -12,18 +12,19 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/AssetRuntime.h"
+#include "engine/assets/ObjectTemplate.h"
 #include "engine/assets/SceneDocument.h"
 #include "engine/core/EventLog.h"
 #include "engine/panels/PanelManager.h"
-#include "engine/ui/RegisterUiComponents.h"
 #include "engine/ui/Text.h"
+#include "game/app/GameRunner.h"
 #include "game/assets/ResLoader.h"
 #include "game/core/CarSubject.h"
 #include "game/exam/CarPos.h"
 #include "game/exam/CarRayOrColliderCast.h"
 #include "game/exam/CarScore.h"
 #include "game/exam/CarStateManager.h"
-#include "game/screens/RegisterScreenComponents.h"
 #include "game/screens/ScreensSetup.h"
 #include "game/screens/UITip.h"
 #include "tests/game/vehicle/VehicleFixture.h"
@@ -42,32 +43,30 @@ class CountingPanel : public engine::panels::UIPanel {
 };
 using FailedPanel = CountingPanel<0>;
 using PassedPanel = CountingPanel<1>;
-using GameScreen = CountingPanel<2>;
 
 class ExamTest : public vehicletest::VehicleTest {
  protected:
   void SetUp() override {
     VehicleTest::SetUp();
-    engine::ui::RegisterUiComponents();
-    RegisterScreenComponents();
+    GameRunner::RegisterComponents();
     auto& registry = engine::ComponentRegistry::Get();
     registry.Register<FailedPanel>("UIGameOverPanel");
     registry.Register<PassedPanel>("UIVectoryPanel");
-    registry.Register<GameScreen>("UIGamePanel");
-    FailedPanel::opened = PassedPanel::opened = GameScreen::opened = 0;
+    FailedPanel::opened = PassedPanel::opened = 0;
     SetMode(Subject::SubjectTwo);
     listener = engine::EventLog::AddListener([this](const nlohmann::json& e) { events.push_back(e); });
     rig->Boot();
+    // Panels from the package; the result panels, until the package has them, as counters.
+    ScreensSetup::Install();
     engine::panels::PanelManager::Get().SetTemplateLoader([](const std::string& name) {
+      auto handle = ResLoader::Instance().LoadAssestSync<engine::assets::ObjectTemplate>(name);
+      if (auto tmpl = handle ? handle->Get<engine::assets::ObjectTemplate>() : nullptr)
+        return engine::panels::PanelTemplate{tmpl->Build(engine::assets::AssetRuntime::DefaultResolver(name)), {}};
       engine::panels::PanelTemplate t;
       const engine::ComponentTypeInfo* info = engine::ComponentRegistry::Get().Find(name);
       if (!info) return t;
       t.tree = std::make_unique<engine::Object>(name);
       t.tree->AttachComponent(info->create());
-      if (name == "UIGamePanel") {
-        engine::Object& score = t.tree->AdoptChild(std::make_unique<engine::Object>("ScoreText"));
-        score.AddComponent<engine::ui::Text>();
-      }
       return t;
     });
     engine::Object& overlay = ScreensSetup::CreateTipOverlay(testsupport::BuiltDataFolder() / "Boot" / "UITip.json");
