@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/tasks/Awaiters.h"
+#include "engine/panels/PanelManager.h"
 #include "game/exam/CarPos.h"
 #include "game/exam/CarRayOrColliderCast.h"
 #include "game/exam/CarStateManager.h"
@@ -159,6 +160,8 @@ void CarControler::StopMotorValue() {
 }
 
 void CarControler::StopCarCollider() { object().SetActive(false); }
+
+void CarControler::TestGameOver() { engine::panels::PanelManager::Get().Open("UIGameOverPanel"); }
 
 // ---- per frame ----
 

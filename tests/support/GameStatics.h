@@ -1,12 +1,13 @@
 #pragma once
 // Puts the game's process-wide state back to a fresh start between tests.
+#include "engine/sdk/AdNetwork.h"
+#include "engine/sdk/MainThreadQueue.h"
 #include "engine/store/Prefs.h"
 #include "engine/store/Settings.h"
 #include "game/assets/GameQueryServices.h"
 #include "game/assets/SpriteTool.h"
 #include "game/assets/StreamingAssetsHelper.h"
 #include "game/core/AsyncLoadScen.h"
-#include "game/core/FlowHooks.h"
 #include "game/core/GameArchitecture.h"
 #include "game/core/SceneCommandGate.h"
 #include "game/core/LocalizationMgr.h"
@@ -34,10 +35,11 @@ inline void ResetGameStatics() {
   VehicleHooks::ResetForTests();
   CarPos::ResetForTests();
   CarScore::ResetForTests();
-  FlowHooks::ResetForTests();
   SceneCommandGate::ResetForTests();
   AsyncLoadScen::ResetForTests();
   AllUIControlManager::Instance().ResetForTests();
+  engine::sdk::AdNetwork::Get().ResetForTests();
+  engine::sdk::MainThreadQueue::Clear();
 }
 
 }  // namespace testsupport
