@@ -21,7 +21,9 @@
 #include "engine/ui/InputField.h"
 #include "game/app/GameRunner.h"
 #include "game/assets/ResLoader.h"
+#include "game/core/CarSubject.h"
 #include "game/core/Main.h"
+#include "game/exam/CarPos.h"
 #include "game/vehicle/CarControler.h"
 #include "game/vehicle/VehicleHooks.h"
 
@@ -68,12 +70,12 @@ void Stage() {
   Instantiate("GameCamera");
   // The controls' screen lies under the panels, as the game screen's controls do.
   if (auto* canvas = Instantiate("VehicleControlsTest").GetComponent<engine::ui::Canvas>()) canvas->sortOrder = -10;
-  VehicleHooks::currentSubject = [] { return Enums::CarCurrentSubject::SubjectThree; };
-  VehicleHooks::setPosAction = [] {
-    CarControler& car = CarControler::Instance();
-    car.transform().SetPositionAndRotation({0.0f, 0.3f, 0.0f}, engine::QuatIdentity());
-    if (auto* body = car.rigidbodyCar.Get()) body->SetVelocity(engine::Vec3(0.0f));
-  };
+  CarSubject::Instance().setCurrenSubject(Enums::CarCurrentSubject::SubjectThree);
+  // One start mark in the middle of the ground.
+  engine::Object& course = app.CreateObject("Course");
+  engine::Object& mark = course.AdoptChild(std::make_unique<engine::Object>("StartMark"));
+  mark.transform().SetPosition({0.0f, 0.3f, 0.0f});
+  course.AddComponent<CarPos>().carAllPos = {engine::Handle<engine::Object>(&mark)};
   engine::tasks::Scheduler::Get().Forget(CarControler::Instance().InitGameCar_Lancher(), {}, "scriptstage launch");
 
   engine::panels::PanelManager::Get().SetTemplateLoader([](const std::string& name) -> engine::panels::PanelTemplate {
@@ -81,6 +83,8 @@ void Stage() {
     if (!std::filesystem::exists(file)) return {};
     return {engine::ReadObjectDocumentText(engine::ReadWholeFile(file), file.string()), nullptr};
   });
+  // The boot's home screen gives way to the stage's own panel.
+  engine::panels::PanelManager::Get().CloseAll();
   engine::panels::PanelManager::Get().Open<ScriptTestPanel>();
 }
 

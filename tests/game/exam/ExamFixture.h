@@ -1,8 +1,8 @@
 #pragma once
 // The examination on the real car and real physics: booted to the player's car, a drive scene
-// from the package (or a course built in the test), the tip banner with every tip held in its
-// queue (so a test reads the texts in the order they were sent), stand-ins for the result panels
-// that count their openings, and the event log recorded.
+// from the package (or a course built in the test), the panels from the package, the tip banner
+// with every tip held in its queue (so a test reads the texts in the order they were sent), and
+// the event log recorded.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -34,41 +34,15 @@ namespace examtest {
 using Subject = Enums::CarCurrentSubject;
 using State = Enums::CarState;
 
-// A panel that only counts how often it was opened, under the result panels' names.
-template <int Kind>
-class CountingPanel : public engine::panels::UIPanel {
- public:
-  static inline int opened = 0;
-  void OnOpen(const std::shared_ptr<engine::panels::UIPanelData>&) override { ++opened; }
-};
-using FailedPanel = CountingPanel<0>;
-using PassedPanel = CountingPanel<1>;
-
 class ExamTest : public vehicletest::VehicleTest {
  protected:
   void SetUp() override {
     VehicleTest::SetUp();
     GameRunner::RegisterComponents();
-    auto& registry = engine::ComponentRegistry::Get();
-    registry.Register<FailedPanel>("UIGameOverPanel");
-    registry.Register<PassedPanel>("UIVectoryPanel");
-    FailedPanel::opened = PassedPanel::opened = 0;
     SetMode(Subject::SubjectTwo);
     listener = engine::EventLog::AddListener([this](const nlohmann::json& e) { events.push_back(e); });
     rig->Boot();
-    // Panels from the package; the result panels, until the package has them, as counters.
-    ScreensSetup::Install();
-    engine::panels::PanelManager::Get().SetTemplateLoader([](const std::string& name) {
-      auto handle = ResLoader::Instance().LoadAssestSync<engine::assets::ObjectTemplate>(name);
-      if (auto tmpl = handle ? handle->Get<engine::assets::ObjectTemplate>() : nullptr)
-        return engine::panels::PanelTemplate{tmpl->Build(engine::assets::AssetRuntime::DefaultResolver(name)), {}};
-      engine::panels::PanelTemplate t;
-      const engine::ComponentTypeInfo* info = engine::ComponentRegistry::Get().Find(name);
-      if (!info) return t;
-      t.tree = std::make_unique<engine::Object>(name);
-      t.tree->AttachComponent(info->create());
-      return t;
-    });
+    ScreensSetup::Install();  // panels from the package
     engine::Object& overlay = ScreensSetup::CreateTipOverlay(testsupport::BuiltDataFolder() / "Boot" / "UITip.json");
     (void)overlay;
     rig->RunFrames(2);
@@ -102,6 +76,14 @@ class ExamTest : public vehicletest::VehicleTest {
     car().transform().SetPositionAndRotation({x, y, z}, engine::EulerToQuat({0.0f, yaw, 0.0f}));
     rig->body().SetVelocity(engine::Vec3{0.0f});
     rig->body().SetAngularVelocity(engine::Vec3{0.0f});
+  }
+
+  // How often a panel was opened, by the event log.
+  int Opened(const std::string& panel) const {
+    int n = 0;
+    for (const auto& e : events)
+      if (e.value("event", "") == "panel" && e.value("name", "") == panel && e.value("action", "") == "open") ++n;
+    return n;
   }
 
   std::vector<std::string> Tips() const {
