@@ -132,11 +132,14 @@ arc2 = arc_points(arc2c[0], arc2c[1], SR, 0, -90, 12)       # from (-4.5, 30.5) 
 paint.extend(polyline_pieces("Curve1", arc1, LW, road_piece))
 paint.extend(polyline_pieces("Curve2", arc2, LW, road_piece))
 curve_edges = []
+# The boundary a wheel must not cross lies just beyond each painted edge line (EDGE_OUT).
+EDGE_OUT = 0.2
 for nm, c, a0, a1 in (("C1", arc1c, 90, 180), ("C2", arc2c, 0, -90)):
-    for side, rad in (("O", SR + HW), ("I", SR - HW)):
+    for side, rad, wall_rad in (("O", SR + HW, SR + HW + EDGE_OUT), ("I", SR - HW, SR - HW - EDGE_OUT)):
         pts = arc_points(c[0], c[1], rad, a0, a1, 12)
         paint.extend(polyline_pieces("Curve%s_Edge%s" % (nm, side), pts, 0.15, segment_line))
-        curve_edges.extend(polyline_pieces("Curve%s_Wall%s" % (nm, side), pts, 0.1, lambda n, a, b, w: edge_wall_piece(n, a, b)))
+        wall_pts = arc_points(c[0], c[1], wall_rad, a0, a1, 24)
+        curve_edges.extend(polyline_pieces("Curve%s_Wall%s" % (nm, side), wall_pts, 0.1, lambda n, a, b, w: edge_wall_piece(n, a, b)))
 S1X, S1Z = arc2[-1]
 QOUT = S1X - 6.0
 paint.append(slab("LaneC", (S1X + QOUT - 12.0) / 2, S1Z, S1X - (QOUT - 12.0) + 0.3, LW, ASPHALT))
@@ -163,11 +166,12 @@ zjzw_lines = [
     line("Corner_InE", CXL + HW, (S1Z - HW + SOUTH_END - 2) / 2, 0.15, (S1Z - HW) - (SOUTH_END - 2)),
 ]
 paint.extend(zjzw_lines)
+E = HW + EDGE_OUT
 zjzw_walls = [
-    edge_wall_piece("Wall_OutN", (ZIN + 1.5, S1Z + HW), (CXL - HW, S1Z + HW)),
-    edge_wall_piece("Wall_OutW", (CXL - HW, S1Z + HW), (CXL - HW, SOUTH_END - 1.5)),
-    edge_wall_piece("Wall_InS", (ZIN + 1.5, S1Z - HW), (CXL + HW, S1Z - HW)),
-    edge_wall_piece("Wall_InE", (CXL + HW, S1Z - HW), (CXL + HW, SOUTH_END - 1.5)),
+    edge_wall_piece("Wall_OutN", (ZIN + 1.5, S1Z + E), (CXL - E, S1Z + E)),
+    edge_wall_piece("Wall_OutW", (CXL - E, S1Z + E), (CXL - E, SOUTH_END - 1.5)),
+    edge_wall_piece("Wall_InS", (ZIN + 1.5, S1Z - E), (CXL + E, S1Z - E)),
+    edge_wall_piece("Wall_InE", (CXL + E, S1Z - E), (CXL + E, SOUTH_END - 1.5)),
 ]
 items.append(obj("ZJZW_Zone", tag="ZJZW", children=[
     In("ZJZW", "In", ZIN, S1Z, 1.0, LW + 0.4),
