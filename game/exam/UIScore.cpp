@@ -2,21 +2,16 @@
 
 #include <charconv>
 
-#include "engine/panels/PanelManager.h"
 #include "engine/ui/Text.h"
+#include "game/screens/UIGamePanel.h"
 
 void UIScore::Execute(engine::arch::Architecture& /*architecture*/) { setScoreTxt(value); }
 
 void UIScore::setScoreTxt(float shown) {
-  if (!UIGamePanel) {
-    if (auto* panels = engine::panels::PanelManager::Find()) UIGamePanel.Reset(panels->Find("UIGamePanel"));
-  }
-  engine::panels::UIPanel* panel = UIGamePanel.Get();
+  if (!UIGamePanel) UIGamePanel.Reset(::UIGamePanel::Current());
+  ::UIGamePanel* panel = UIGamePanel.Get();
   if (!panel || !panel->object().activeInHierarchy()) return;
-  // The game screen names its widgets after its fields.
-  engine::Object* holder = panel->object().FindDeep("ScoreText");
-  auto* text = holder ? holder->GetComponent<engine::ui::Text>() : nullptr;
-  if (text) text->text = Format(shown);
+  if (engine::ui::Text* text = panel->ScoreText.Get()) text->text = Format(shown);
 }
 
 std::string UIScore::Format(float value) {

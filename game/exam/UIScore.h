@@ -5,14 +5,15 @@
 
 #include "engine/arch/Architecture.h"
 #include "engine/core/Handle.h"
-#include "engine/panels/UIPanel.h"
+
+class UIGamePanel;
 
 class UIScore : public engine::arch::ICommand {
  public:
   explicit UIScore(float value) : value(value) {}
 
   float value;
-  engine::Handle<engine::panels::UIPanel> UIGamePanel;  // looked up when the command runs
+  engine::Handle<::UIGamePanel> UIGamePanel;  // looked up when the command runs
 
   void Execute(engine::arch::Architecture& architecture) override;
   void setScoreTxt(float value);

@@ -24,8 +24,8 @@
 #include "game/assets/ResLoader.h"
 #include "game/core/CarSubject.h"
 #include "game/core/Main.h"
-#include "game/vehicle/CarControler.h"
 #include "game/exam/CarPos.h"
+#include "game/vehicle/CarControler.h"
 
 namespace {
 

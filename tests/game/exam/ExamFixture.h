@@ -1,8 +1,8 @@
 #pragma once
 // The examination on the real car and real physics: booted to the player's car, a drive scene
-// from the package (or a course built in the test), the tip banner with every tip held in its
-// queue (so a test reads the texts in the order they were sent), stand-ins for the result panels
-// that count their openings, and the event log recorded.
+// from the package (or a course built in the test), the panels from the package, the tip banner
+// with every tip held in its queue (so a test reads the texts in the order they were sent), and
+// the event log recorded.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -12,18 +12,19 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/AssetRuntime.h"
+#include "engine/assets/ObjectTemplate.h"
 #include "engine/assets/SceneDocument.h"
 #include "engine/core/EventLog.h"
 #include "engine/panels/PanelManager.h"
-#include "engine/ui/RegisterUiComponents.h"
 #include "engine/ui/Text.h"
+#include "game/app/GameRunner.h"
 #include "game/assets/ResLoader.h"
 #include "game/core/CarSubject.h"
 #include "game/exam/CarPos.h"
 #include "game/exam/CarRayOrColliderCast.h"
 #include "game/exam/CarScore.h"
 #include "game/exam/CarStateManager.h"
-#include "game/screens/RegisterScreenComponents.h"
 #include "game/screens/ScreensSetup.h"
 #include "game/screens/UITip.h"
 #include "tests/game/vehicle/VehicleFixture.h"
@@ -37,23 +38,11 @@ class ExamTest : public vehicletest::VehicleTest {
  protected:
   void SetUp() override {
     VehicleTest::SetUp();
-    engine::ui::RegisterUiComponents();
-    RegisterScreenComponents();
+    GameRunner::RegisterComponents();
     SetMode(Subject::SubjectTwo);
     listener = engine::EventLog::AddListener([this](const nlohmann::json& e) { events.push_back(e); });
     rig->Boot();
-    engine::panels::PanelManager::Get().SetTemplateLoader([](const std::string& name) {
-      engine::panels::PanelTemplate t;
-      const engine::ComponentTypeInfo* info = engine::ComponentRegistry::Get().Find(name);
-      if (!info) return t;
-      t.tree = std::make_unique<engine::Object>(name);
-      t.tree->AttachComponent(info->create());
-      if (name == "UIGamePanel") {
-        engine::Object& score = t.tree->AdoptChild(std::make_unique<engine::Object>("ScoreText"));
-        score.AddComponent<engine::ui::Text>();
-      }
-      return t;
-    });
+    ScreensSetup::Install();  // panels from the package
     engine::Object& overlay = ScreensSetup::CreateTipOverlay(testsupport::BuiltDataFolder() / "Boot" / "UITip.json");
     (void)overlay;
     rig->RunFrames(2);
@@ -89,6 +78,14 @@ class ExamTest : public vehicletest::VehicleTest {
     rig->body().SetAngularVelocity(engine::Vec3{0.0f});
   }
 
+  // How often a panel was opened, by the event log.
+  int Opened(const std::string& panel) const {
+    int n = 0;
+    for (const auto& e : events)
+      if (e.value("event", "") == "panel" && e.value("name", "") == panel && e.value("action", "") == "open") ++n;
+    return n;
+  }
+
   std::vector<std::string> Tips() const {
     const UITip* tip = UITip::instance.Get();
     return tip ? std::vector<std::string>(tip->allNeedShowTxt.begin(), tip->allNeedShowTxt.end()) : std::vector<std::string>{};
@@ -100,13 +97,6 @@ class ExamTest : public vehicletest::VehicleTest {
     return false;
   }
   // The values of the recorded events of one kind, in order ("value" or another field).
-  // How often the panel of that name was made, from the event log.
-  int Opened(const std::string& panel) const {
-    int n = 0;
-    for (const auto& e : events)
-      if (e.value("event", "") == "panel" && e.value("name", "") == panel && e.value("action", "") == "open") ++n;
-    return n;
-  }
   std::vector<nlohmann::json> Values(const std::string& kind, const std::string& field = "value") const {
     std::vector<nlohmann::json> out;
     for (const auto& e : events)

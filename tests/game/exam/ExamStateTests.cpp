@@ -2,6 +2,7 @@
 #include "engine/core/Log.h"
 #include "game/core/SoundManager.h"
 #include "game/exam/UIScore.h"
+#include "game/screens/UIGamePanel.h"
 #include "game/vehicle/VehicleError.h"
 #include "tests/game/exam/ExamFixture.h"
 
@@ -84,8 +85,11 @@ TEST_F(ExamState, PassingFromIdleOpensThePassedPanelWithoutAPrompt) {
 
 TEST_F(ExamState, TheScoreTextShowsWholeScoresOnAnActiveGameScreenOnly) {
   UIScore(95.0f).setScoreTxt(95.0f);  // no game screen: nothing, and nothing fails
-  auto& screen = engine::panels::PanelManager::Get().Open("UIGamePanel");
-  auto* text = screen.object().FindDeep("ScoreText")->GetComponent<engine::ui::Text>();
+  auto& screen = engine::panels::PanelManager::Get().Open<UIGamePanel>();
+  engine::ui::Text* text = screen.ScoreText.Get();
+  ASSERT_NE(text, nullptr);
+  ASSERT_EQ(UIGamePanel::Current(), &screen);
+  ASSERT_TRUE(screen.object().activeInHierarchy());
   for (float value : {100.0f, 95.0f, 75.0f, 0.0f, -25.0f}) {
     GetArchitecture().SendCommand(UIScore(value));
     EXPECT_EQ(text->text, UIScore::Format(value));
