@@ -18,6 +18,7 @@
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/assets/SceneDocument.h"
 #include "engine/camera/RegisterCameraComponents.h"
+#include "engine/graphics/CameraComponent.h"
 #include "engine/graphics/RenderService.h"
 #include "engine/panels/PanelManager.h"
 #include "engine/platform/Window.h"
@@ -128,10 +129,19 @@ void Shots(Town& town, const std::filesystem::path& dir) {
   town.Place(town.Point(0), 1.0f);
   rig.Brake(true);
   rig.RunUntil([&] { return town.system().stage() == OrderStage::Boarding; }, 6.0);
-  orbit.m_XAxis.Value = 100.0f;
-  orbit.m_YAxis.Value = 0.75f;
   rig.RunSeconds(0.8);
-  Shot(town, dir / "passenger_seated.png");
+  {
+    // Through the kerb-side windows.
+    const engine::Transform& car = rig.car().transform();
+    engine::Object& eye = rig.app->CreateObject("ShotCamera");
+    eye.transform().SetPosition(car.TransformPoint({3.2f, 1.5f, -0.6f}));
+    eye.transform().LookAt(car.TransformPoint({0.0f, 1.0f, -0.4f}));
+    auto& lens = eye.AddComponent<engine::CameraComponent>();
+    lens.depth = 5.0f;
+    lens.fieldOfView = 55.0f;
+    Shot(town, dir / "passenger_seated.png");
+    rig.app->DestroyImmediate(eye);
+  }
   rig.RunUntil([&] { return town.system().stage() == OrderStage::AwaitCode; }, 6.0);
   rig.Brake(false);
   UIPhonePanel& phone = town.Phone();
@@ -145,13 +155,22 @@ void Shots(Town& town, const std::filesystem::path& dir) {
   town.ClosePhone();
   // The drop-off: the passenger gets out and walks away from the kerb, seen from the road.
   town.Place(town.Point(9), 1.0f);
-  orbit.m_XAxis.Value = 150.0f;
-  orbit.m_YAxis.Value = 0.2f;
   rig.Brake(true);
   rig.RunUntil([&] { return town.system().stage() == OrderStage::DropOff; }, 6.0);
   rig.Brake(false);
-  rig.RunSeconds(1.5);
-  Shot(town, dir / "passenger_walking.png");
+  rig.RunSeconds(2.0);
+  {
+    // From the road beside the car, looking across the pavement where the passenger walks off.
+    const engine::Transform& point = town.Point(9).transform();
+    engine::Object& eye = rig.app->CreateObject("ShotCamera");
+    eye.transform().SetPosition(point.TransformPoint({-3.5f, 1.9f, -7.0f}));
+    eye.transform().LookAt(point.TransformPoint({3.5f, 1.0f, 0.5f}));
+    auto& lens = eye.AddComponent<engine::CameraComponent>();
+    lens.depth = 5.0f;
+    lens.fieldOfView = 55.0f;
+    Shot(town, dir / "passenger_walking.png");
+    rig.app->DestroyImmediate(eye);
+  }
   rig.RunSeconds(9.0);
   orbit.m_XAxis.Value = 0.0f;
   orbit.m_YAxis.Value = 0.5f;
