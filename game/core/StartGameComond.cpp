@@ -2,18 +2,17 @@
 
 #include "engine/core/Log.h"
 #include "engine/panels/PanelManager.h"
-#include "engine/serial/ComponentRegistry.h"
 #include "engine/tasks/Awaiters.h"
 #include "engine/tasks/Scheduler.h"
 #include "game/core/AsyncLoadScen.h"
 #include "game/core/EndGameComond.h"
-#include "game/core/FlowHooks.h"
 #include "game/core/GameArchitecture.h"
 #include "game/core/InitGameSystem.h"
 #include "game/core/SceneCommandGate.h"
 #include "game/core/SceneLoadError.h"
 #include "game/core/SoundDefine.h"
 #include "game/core/SoundManager.h"
+#include "game/screens/UIGamePanel.h"
 #include "game/screens/UILoadingPanel.h"
 #include "game/taxi/CarTaskSystem.h"
 #include "game/taxi/NavigationTipManager.h"
@@ -38,11 +37,6 @@ Task<void> Chain(Mode mode) {
     homeTip = "场景“" + e.sceneName() + (e.stalled() ? "”加载超时，已返回首页" : "”加载失败，已返回首页");
   }
   if (!homeTip.empty()) co_await EndGameComond::ReturnHome(homeTip);
-}
-
-void OpenGamePanel() {
-  // The game screen opens by its registered name, so a build without one still drives.
-  if (engine::ComponentRegistry::Get().Find("UIGamePanel")) PanelManager::Get().Open("UIGamePanel");
 }
 
 }  // namespace
@@ -72,7 +66,7 @@ Task<void> StartGameComond::LoadScene(Mode mode) {
   if (CarControler* car = CarControler::InstanceNotAutoCreate()) car->StopCarCollider();
   CarManager::Instance().SetOriginParent();
   co_await AsyncLoadScen::LoadScene(mode);
-  OpenGamePanel();
+  PanelManager::Get().Open<UIGamePanel>();
   co_await GetArchitecture().GetSystem<InitGameSystem>().InitGame();
   PanelManager::Get().Close<UILoadingPanel>();
   co_await InitAfterEnterScene(mode);
