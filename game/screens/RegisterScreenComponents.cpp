@@ -4,10 +4,19 @@
 #include "game/screens/Button_Scale.h"
 #include "game/screens/EventTriggerListener.h"
 #include "game/screens/FPS.h"
+#include "game/screens/HomeSceneMove.h"
+#include "game/screens/UIGameOverPanel.h"
+#include "game/screens/UIHomePanel.h"
+#include "game/screens/UILoadingPanel.h"
+#include "game/screens/UIOffLinePanel.h"
+#include "game/screens/UISettingPanel.h"
+#include "game/screens/UIShopPanel.h"
+#include "game/screens/UIVectoryPanel.h"
 #include "game/screens/UISafeArea.h"
 #include "game/screens/UIGamePanel.h"
 #include "game/screens/UIGameSetPanel.h"
 #include "game/screens/UITip.h"
+#include "game/garage/RegisterGarageComponents.h"
 
 void RegisterScreenComponents() {
   auto& r = engine::ComponentRegistry::Get();
@@ -18,4 +27,14 @@ void RegisterScreenComponents() {
   r.Register<FPS>("FPS");
   r.Register<UIGamePanel>("UIGamePanel");
   r.Register<UIGameSetPanel>("UIGameSetPanel");
+  r.Register<UILoadingPanel>("UILoadingPanel");
+  r.Register<UIHomePanel>("UIHomePanel");
+  r.Register<UISettingPanel>("UISettingPanel");
+  r.Register<UIShopPanel>("UIShopPanel");
+  r.Register<UIGameOverPanel>("UIGameOverPanel");
+  r.Register<UIVectoryPanel>("UIVectoryPanel");
+  r.Register<UIOffLinePanel>("UIOffLinePanel");
+  r.Register<HomeSceneMove>("HomeSceneMove");
+  // The home scene carries the garage's marks, so they come with the screens.
+  RegisterGarageComponents();
 }

@@ -1,10 +1,11 @@
 #include "game/screens/UIGamePanel.h"
 
 #include "engine/panels/PanelManager.h"
+#include "game/core/CarSubject.h"
 #include "game/core/DataManager.h"
 #include "game/screens/UIGameSetPanel.h"
 #include "game/vehicle/CarLightManager.h"
-#include "game/vehicle/VehicleHooks.h"
+#include "game/core/CarSubject.h"
 #include "game/vehicle/cameras/DragRotateCamera.h"
 
 using engine::panels::PanelManager;
@@ -47,7 +48,7 @@ void UIGamePanel::OnOpen(const std::shared_ptr<engine::panels::UIPanelData>&) {
 
 void UIGamePanel::SetPanelOfCarSubject() {
   if (auto* group = SaiDaoShowTran.Get())
-    group->object().SetActive(VehicleHooks::CurrentSubject() == Enums::CarCurrentSubject::SaiDao);
+    group->object().SetActive(CarSubject::Current() == Enums::CarCurrentSubject::SaiDao);
 }
 
 void UIGamePanel::RefreshUI() {

@@ -9,6 +9,11 @@
 #include "engine/core/Log.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/tasks/Awaiters.h"
+#include "engine/panels/PanelManager.h"
+#include "game/exam/CarPos.h"
+#include "game/exam/CarRayOrColliderCast.h"
+#include "game/exam/CarStateManager.h"
+#include "game/core/CarSubject.h"
 #include "game/vehicle/CarGearManager.h"
 #include "game/vehicle/CarLightManager.h"
 #include "game/vehicle/CarManager.h"
@@ -156,6 +161,8 @@ void CarControler::StopMotorValue() {
 
 void CarControler::StopCarCollider() { object().SetActive(false); }
 
+void CarControler::TestGameOver() { engine::panels::PanelManager::Get().Open("UIGameOverPanel"); }
+
 // ---- per frame ----
 
 void CarControler::Update() {
@@ -224,7 +231,7 @@ void CarControler::UpdateEngineSound(float speed) {
 
 void CarControler::CheckFallOff() {
   if (transform().position().y >= kFallOffHeight) return;
-  const Subject mode = VehicleHooks::CurrentSubject();
+  const Subject mode = CarSubject::Current();
   Vec3 position;
   float yaw = 0.0f;
   if (mode == Subject::SubjectTwo) {
@@ -325,9 +332,8 @@ Task<void> CarControler::ReSetCar() {
     model->transform().SetLocalPosition(Vec3{0.0f});
     model->transform().SetLocalRotation(engine::QuatIdentity());
   }
-  const Subject mode = VehicleHooks::CurrentSubject();
-  if ((mode == Subject::SubjectTwo || mode == Subject::SubjectThree) && VehicleHooks::initExamState)
-    VehicleHooks::initExamState();
+  const Subject mode = CarSubject::Current();
+  if (mode == Subject::SubjectTwo || mode == Subject::SubjectThree) CarStateManager::Instance().initState();
   if (model) {
     // Left wheels face outwards the other way.
     for (std::size_t i = 0; i < model->Wheel_Models.size(); ++i) {
@@ -353,8 +359,8 @@ Task<void> CarControler::InitGameCar_Lancher() {
   if (!self) throw VehicleError("car launch: the car is gone");
   co_await ReSetCar();
   if (!self) throw VehicleError("car launch: the car is gone");
-  if (!VehicleHooks::setPosAction) throw VehicleError("car launch: the drive scene registered no start mark");
-  VehicleHooks::setPosAction();
+  if (!CarPos::setPosAction) throw VehicleError("car launch: the drive scene has no start marks (CarPos)");
+  CarPos::setPosAction();
   CarModel* model = carModel();
   if (!model) throw VehicleError("car launch: there is no car model to mount");
   if (model->secendPos && VehicleHooks::placeCameraRig) VehicleHooks::placeCameraRig(model->secendPos->transform());
@@ -367,6 +373,8 @@ Task<void> CarControler::InitGameCar_Lancher() {
                                                   model->secendPos->transform().rotation());
   if (VehicleHooks::followCar) VehicleHooks::followCar(*this);
   if (CarLightManager* lights = CarLightManager::InstanceNotAutoCreate()) lights->SwitchOffAllSignals();
+  CarRayOrColliderCast* judge = object().GetComponent<CarRayOrColliderCast>();
+  if (judge) judge->OnLaunch();
 
   // The colliders, body, judge and lamps belong to one model object: a swapped model (even of
   // the same car) is set up again.
@@ -377,7 +385,7 @@ Task<void> CarControler::InitGameCar_Lancher() {
   currentCarItem = model->currentCarItem;
   InitAllWheelCollider();
   InitRigidBody();
-  if (VehicleHooks::judgeInitSelf) VehicleHooks::judgeInitSelf();
+  if (judge) judge->InitSelf();
   CarLightManager::Instance().InitSelf();
   setUpModel_.Reset(model);
   object().SetActive(true);

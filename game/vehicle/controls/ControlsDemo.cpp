@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/CarSubject.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/core/App.h"
 #include "engine/graphics/RenderService.h"
@@ -26,6 +27,7 @@
 #include "game/app/GameRunner.h"
 #include "game/assets/ResLoader.h"
 #include "game/core/Main.h"
+#include "game/exam/CarPos.h"
 #include "game/vehicle/CarControler.h"
 #include "game/vehicle/VehicleHooks.h"
 #include "game/vehicle/cameras/GameCamera.h"
@@ -70,12 +72,12 @@ void StageDrive(const std::string& panel) {
   // The test screen stands alone; a game panel opens through the panel manager, as in a drive.
   if (panel == "VehicleControlsTest") Instantiate(panel);
   else engine::panels::PanelManager::Get().Open(panel);
-  VehicleHooks::currentSubject = [] { return Enums::CarCurrentSubject::SubjectThree; };
-  VehicleHooks::setPosAction = [] {
-    CarControler& car = CarControler::Instance();
-    car.transform().SetPositionAndRotation({0.0f, 0.3f, 0.0f}, engine::QuatIdentity());
-    if (auto* body = car.rigidbodyCar.Get()) body->SetVelocity(engine::Vec3(0.0f));
-  };
+  CarSubject::Instance().setCurrenSubject(Enums::CarCurrentSubject::SubjectThree);
+  // One start mark in the middle of the ground.
+  engine::Object& course = app.CreateObject("Course");
+  engine::Object& mark = course.AdoptChild(std::make_unique<engine::Object>("StartMark"));
+  mark.transform().SetPosition({0.0f, 0.3f, 0.0f});
+  course.AddComponent<CarPos>().carAllPos = {engine::Handle<engine::Object>(&mark)};
   engine::tasks::Scheduler::Get().Forget(CarControler::Instance().InitGameCar_Lancher(), {}, "controlsdemo launch");
 }
 

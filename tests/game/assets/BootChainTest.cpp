@@ -1,6 +1,9 @@
-// The boot chain through the game's own runner: tasks 1 to 4 from the build's data folder,
+// The boot chain through the game's own runner: the six tasks from the build's data folder,
 // and a start-up that stops with an error naming the file when a table or the package is bad.
+#include <fstream>
+#include <functional>
 #include <sstream>
+#include <utility>
 
 #include "game/app/CommandLine.h"
 #include "game/app/GameRunner.h"
@@ -60,6 +63,31 @@ class BootChain : public ::testing::Test {
     return data;
   }
 
+  // A copy of the build's data folder (linked) whose bundle with `group` in its name is
+  // copied and then changed by `damage` (nothing given: the bundle is deleted). Returns the
+  // folder and the bundle's file name.
+  std::pair<fs::path, std::string> DataWithDamagedBundle(const std::string& name, const std::string& group,
+                                                         const std::function<void(const fs::path&)>& damage) {
+    const fs::path data = root / name;
+    MirrorFolder(testsupport::BuiltDataFolder(), data, {"Packages"});
+    const fs::path from = testsupport::BuiltDataFolder() / "Packages" / "DefaultPackage";
+    const fs::path to = data / "Packages" / "DefaultPackage";
+    MirrorFolder(from, to);
+    std::string bundle;
+    for (const auto& entry : fs::directory_iterator(from)) {
+      const std::string file = entry.path().filename().string();
+      if (file.find("_" + group + "_") == std::string::npos || entry.path().extension() != ".bundle") continue;
+      bundle = file;
+      fs::remove(to / file);
+      if (damage) {
+        fs::copy_file(entry.path(), to / file);
+        damage(to / file);
+      }
+    }
+    EXPECT_FALSE(bundle.empty()) << "no " << group << " bundle in the build";
+    return {data, bundle};
+  }
+
   fs::path root;
 };
 
@@ -70,10 +98,10 @@ TEST_F(BootChain, TheStartUpTasksRunInOrderFromTheBuiltDataFolder) {
   EXPECT_GT(first.bootFrame, 0) << "the boot finished";
   EXPECT_TRUE(first.tablesLoaded);
   EXPECT_TRUE(first.packageStarted);
-  EXPECT_TRUE(log.Has("初始化任务总数5"));
+  EXPECT_TRUE(log.Has("初始化任务总数6"));
   std::vector<long> order;
   for (const char* line : {"读取数据", "开始初始化配置表", "配置表初始化完成", "开始初始化多语言", "开始初始化ab资源",
-                           "已完成任务：4/5进度0.8", "已完成任务：5/5进度1"}) {
+                           "已完成任务：4/6进度0.6666667", "已完成任务：5/6进度0.8333333", "已完成任务：6/6进度1"}) {
     order.push_back(log.IndexOf(line));
     EXPECT_GE(order.back(), 0) << line;
   }
@@ -110,14 +138,14 @@ TEST_F(BootChain, AMissingTableOrPackageStopsTheStartNamingWhatIsMissing) {
          fs::remove(data / "Config" / "bytes" / "lb_wheelitem.bytes");
          return data;
        },
-       {"lb_wheelitem.bytes", "cannot be fetched"}, "已完成任务：1/5"},
+       {"lb_wheelitem.bytes", "cannot be fetched"}, "已完成任务：1/6"},
       {"missing-package",
        [](BootChain& t) {
          const fs::path data = t.root / "missing-package";
          MirrorFolder(testsupport::BuiltDataFolder(), data, {"Packages"});
          return data;
        },
-       {"DefaultPackage", "DefaultPackage.version"}, "已完成任务：3/5"},
+       {"DefaultPackage", "DefaultPackage.version"}, "已完成任务：3/6"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -127,7 +155,48 @@ TEST_F(BootChain, AMissingTableOrPackageStopsTheStartNamingWhatIsMissing) {
     EXPECT_EQ(r.code, 1);
     for (const auto& m : c.mentions) EXPECT_THAT(r.errors, HasSubstr(m));
     EXPECT_TRUE(log.HasPrefix(c.lastDone)) << "the tasks before it ran";
-    EXPECT_FALSE(log.HasPrefix("已完成任务：4/5"));
+    EXPECT_FALSE(log.HasPrefix("已完成任务：4/6"));
+  }
+}
+
+TEST_F(BootChain, ADamagedEmptyOrMissingBundleStopsTheStartNamingTheFileAndTheCheck) {
+  const auto flipByte = [](const fs::path& file) {
+    std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+    f.seekg(static_cast<std::streamoff>(fs::file_size(file) / 2));
+    char byte = 0;
+    f.read(&byte, 1);
+    f.seekp(static_cast<std::streamoff>(fs::file_size(file) / 2));
+    byte = static_cast<char>(byte ^ 0x01);
+    f.write(&byte, 1);
+  };
+  const auto empty = [](const fs::path& file) { fs::resize_file(file, 0); };
+  struct Case {
+    const char* group;
+    std::function<void(const fs::path&)> damage;
+    const char* check;
+  };
+  const std::vector<Case> cases{
+      {"clips", flipByte, "failed its file check"},
+      {"clips", empty, "failed its size check"},
+      {"clips", nullptr, "is missing"},
+      {"panels", flipByte, "failed its file check"},
+      {"panels", empty, "failed its size check"},
+      {"panels", nullptr, "is missing"},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    const std::string name = std::string(c.group) + "-" + std::to_string(n++);
+    SCOPED_TRACE(name + ": " + c.check);
+    const auto [data, bundle] = DataWithDamagedBundle(name, c.group, c.damage);
+    LogCapture log;
+    const Result r = Boot(data, name + "-run");
+    EXPECT_EQ(r.code, 1);
+    EXPECT_THAT(r.errors, HasSubstr("start-up failed"));
+    EXPECT_THAT(r.errors, HasSubstr(bundle));
+    EXPECT_THAT(r.errors, HasSubstr(c.check));
+    EXPECT_TRUE(log.HasPrefix("已完成任务：3/")) << "the tasks before the package ran";
+    EXPECT_FALSE(log.HasPrefix("已完成任务：4/")) << "nothing after it";
+    EXPECT_EQ(r.bootFrame, -1);
   }
 }
 

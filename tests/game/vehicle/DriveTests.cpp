@@ -2,6 +2,7 @@
 // brake and throttle held as two pedals, reverse only in R, the wheel colliders and body set up
 // from the model and the tables, the shown speed, the engine sound, the fall-off reset and the
 // command gate.
+#include "game/core/CarSubject.h"
 #include "tests/game/vehicle/VehicleFixture.h"
 
 namespace vehicletest {
@@ -260,12 +261,12 @@ TEST_F(Drive, TheWheelMeshesRollWithTheCarAndTurnWithTheSteering) {
 }
 
 TEST_F(Drive, ACarFallingOffTheCourseIsPutBackStillOnItsStartPose) {
-  VehicleHooks::currentSubject = [] { return Enums::CarCurrentSubject::SaiDao; };
+  CarSubject::Instance().setCurrenSubject(Enums::CarCurrentSubject::SaiDao);
   rig->car().transform().SetPosition({0.0f, -3.5f, 250.0f});  // off the ground's edge
   rig->RunFrames(2);
   EXPECT_LT(car().transform().position().y, -3.0f) << "free driving puts nothing back";
 
-  VehicleHooks::currentSubject = [] { return Enums::CarCurrentSubject::SubjectThree; };
+  CarSubject::Instance().setCurrenSubject(Enums::CarCurrentSubject::SubjectThree);
   rig->Throttle(1.0f);
   car().wheel_1->steerAngle = 20.0f;
   rig->RunFrames(1);
