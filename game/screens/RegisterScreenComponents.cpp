@@ -4,9 +4,12 @@
 #include "game/screens/Button_Scale.h"
 #include "game/screens/EventTriggerListener.h"
 #include "game/screens/FPS.h"
+#include "game/screens/GameSetPanel.h"
 #include "game/screens/UISafeArea.h"
 #include "game/screens/UIGamePanel.h"
 #include "game/screens/UIGameSetPanel.h"
+#include "game/screens/UIMirror.h"
+#include "game/screens/UISetButton.h"
 #include "game/screens/UITip.h"
 
 void RegisterScreenComponents() {
@@ -18,4 +21,7 @@ void RegisterScreenComponents() {
   r.Register<FPS>("FPS");
   r.Register<UIGamePanel>("UIGamePanel");
   r.Register<UIGameSetPanel>("UIGameSetPanel");
+  r.Register<UIMirror>("UIMirror");
+  r.Register<GameSetPanel>("GameSetPanel");
+  r.Register<UISetButton>("UISetButton");
 }

@@ -1,18 +1,13 @@
 #pragma once
-// Where the car meets the modules built beside it: the mode holder, the exam, the cameras and
-// the game screen. Each seam is bound by the module that owns the other side; an unbound seam
+// Where the car meets the modules built beside it: the mode holder, the exam and the cameras. Each seam is bound by the module that owns the other side; an unbound seam
 // does nothing or answers a neutral value, except the start mark, without which a drive cannot
 // be launched.
 #include <functional>
-#include <string>
 
 #include "engine/core/Transform.h"
 #include "game/core/Enums.h"
 
 class CarControler;
-
-// The game screen's three light buttons.
-enum class LightButton { Left, Right, Warn };
 
 struct VehicleHooks {
   // The current mode (the mode holder's `currentSubject`). Unbound: `None`.
@@ -36,13 +31,6 @@ struct VehicleHooks {
   // The judge takes the car's rigid body and the mounted model's ray start points.
   static inline std::function<void()> judgeInitSelf;
 
-  // The open game screen: its speed text, its gear lever showing "one", its light buttons'
-  // images (shown or hidden while a signal blinks).
-  static inline std::function<void(const std::string& text)> showSpeedText;
-  static inline std::function<void()> showGearOne;
-  static inline std::function<bool(LightButton)> isLightButtonShown;
-  static inline std::function<void(LightButton, bool shown)> setLightButtonShown;
-
   static void ResetForTests() {
     currentSubject = nullptr;
     setPosAction = nullptr;
@@ -50,9 +38,5 @@ struct VehicleHooks {
     placeCameraRig = nullptr;
     followCar = nullptr;
     judgeInitSelf = nullptr;
-    showSpeedText = nullptr;
-    showGearOne = nullptr;
-    isLightButtonShown = nullptr;
-    setLightButtonShown = nullptr;
   }
 };

@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiService.h"
 #include "game/app/GameRunner.h"
+#include "game/screens/PracticeMode.h"
 #include "game/screens/ScreensSetup.h"
 #include "game/screens/UIGamePanel.h"
 #include "game/screens/UIGameSetPanel.h"
@@ -29,6 +30,7 @@ class GameScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
     DragRotateCamera::dragScreenAction = nullptr;
+    PracticeMode::ResetForTests();
     rig = std::make_unique<vehicletest::DriveRig>(testsupport::ScratchFolder(), testsupport::BuiltDataFolder());
     GameRunner::RegisterComponents();
     engine::InputService::Get().SetBackend(&script);
