@@ -1,8 +1,10 @@
 // The real player's car driven headless on flat ground and on a 10 % slope: physics steps per
 // second with the whole drive running, top speed in each gear, 0 to 30 km/h (in gear five, the
-// least drag), braking from 30 km/h (distance and the time until the car stays still) and the
-// drift of a car held on the slope by its rear brakes for 10 s. Prints one JSON object; never
-// fails on a number.
+// least drag), braking from 30 km/h (distance and the time until the car stays still), braking
+// from 50 km/h with 8 degrees of road-wheel angle (how far the car turns until it stands, and the
+// largest angle between where it points and where it goes: a spin shows in both) and the drift
+// of a car held on the slope by its rear brakes for 10 s. Prints one JSON object; never fails on
+// a number.
 //
 //   vehiclebench [--car ID] [--data DIR]
 #include <chrono>
@@ -25,6 +27,12 @@ using Gear = Enums::GearCar;
 
 // Rounds for printing.
 double Round(double v, double scale) { return std::round(v * scale) / scale; }
+
+// The car's heading in degrees about the vertical (0 along +z, positive to the right).
+float Heading(DriveRig& rig) {
+  const Vec3 f = rig.car().transform().forward();
+  return glm::degrees(std::atan2(f.x, f.z));
+}
 
 // A fresh runtime with the car (of the given car id) booted, and a long straight road.
 struct Drive {
@@ -115,6 +123,34 @@ int main(int argc, char** argv) {
     }
     out["brake_30_distance_m"] = Round(glm::length(d.rig.car().transform().position() - from), 100);
     out["settle_s"] = Round(lastMoving - brakeStart, 100);
+  }
+
+  // Straight up to 50 km/h in gear five, then the front wheels at 8 degrees and full braking: a
+  // car whose rear wheels lock spins round instead of stopping on its curve.
+  {
+    Drive d(data, carId);
+    d.rig.Launch({0.0f, 0.02f, -250.0f});
+    d.rig.gears().ChangeGear(Gear::five);
+    d.rig.RunSeconds(0.5);
+    d.rig.Throttle(1.0f);
+    d.rig.RunUntil([&] { return d.rig.Speed() >= 50.0f * kKmh; }, 60.0);
+    d.rig.Throttle(0.0f);
+    const float startYaw = Heading(d.rig);
+    d.rig.car().wheel_1->steerAngle = 8.0f;
+    d.rig.car().wheel_2->steerAngle = 8.0f;
+    d.rig.Brake(true);
+    float turned = 0.0f;
+    float slip = 0.0f;
+    for (double end = d.rig.Now() + 15.0; d.rig.Now() < end;) {
+      d.rig.RunFrames(1);
+      turned = std::max(turned, std::fabs(engine::WrapAngle180(Heading(d.rig) - startYaw)));
+      const Vec3 v = d.rig.body().velocity();
+      if (std::hypot(v.x, v.z) > 1.0f)
+        slip = std::max(slip, std::fabs(engine::WrapAngle180(Heading(d.rig) - glm::degrees(std::atan2(v.x, v.z)))));
+    }
+    out["brake_50_steer8_yaw_deg"] = Round(turned, 10);
+    // The largest angle between where the car points and where it goes, while it still rolls.
+    out["brake_50_steer8_slip_deg"] = Round(slip, 10);
   }
 
   // Held on a 10 % slope, facing up it, by the rear brakes.

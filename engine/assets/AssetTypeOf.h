@@ -7,6 +7,10 @@
 namespace engine {
 class AudioClip;
 }
+namespace engine::anim {
+class AnimatorController;
+class Avatar;
+}  // namespace engine::anim
 
 namespace engine::assets {
 
@@ -34,6 +38,15 @@ struct AssetTypeOf<AudioClip> {
 template <>
 struct AssetTypeOf<SpriteAtlas> {
   static constexpr std::string_view value = "atlas";
+};
+
+template <>
+struct AssetTypeOf<anim::AnimatorController> {
+  static constexpr std::string_view value = "animcontroller";
+};
+template <>
+struct AssetTypeOf<anim::Avatar> {
+  static constexpr std::string_view value = "avatar";
 };
 
 }  // namespace engine::assets

@@ -2,6 +2,9 @@
 
 #include <memory>
 
+#include "engine/anim/AnimError.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/anim/Avatar.h"
 #include "engine/assets/AssetError.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/assets/SceneDocument.h"
@@ -40,6 +43,20 @@ void RegisterStandardDecoders(AssetDecoderRegistry& registry) {
     return std::const_pointer_cast<AudioClip>(AudioClip::LoadWav(data.Address(), data.Bytes()));
   });
   registry.Register<SpriteAtlas>("atlas", [](const AssetData& data) { return SpriteAtlas::Decode(data.Address(), data.Bytes()); });
+  registry.Register<anim::AnimatorController>("animcontroller", [](const AssetData& data) {
+    try {
+      return std::const_pointer_cast<anim::AnimatorController>(anim::AnimatorController::FromJson(ParseDocument(data), data.Address()));
+    } catch (const anim::AnimError& e) {
+      throw AssetError(e.what());
+    }
+  });
+  registry.Register<anim::Avatar>("avatar", [](const AssetData& data) {
+    try {
+      return std::const_pointer_cast<anim::Avatar>(anim::Avatar::FromJson(ParseDocument(data), data.Address()));
+    } catch (const anim::AnimError& e) {
+      throw AssetError(e.what());
+    }
+  });
 }
 
 }  // namespace engine::assets

@@ -4,6 +4,8 @@
 //   "scene"    -> SceneDocument  (parsed JSON of a scene)
 //   "clip"     -> AudioClip      (16-bit PCM WAV, named after the address)
 //   "atlas"    -> SpriteAtlas    (PNG sheet decoded, rectangles checked)
+//   "animcontroller" -> anim::AnimatorController (states and their clips)
+//   "avatar"   -> anim::Avatar   (bone names to body paths)
 // A malformed asset fails its load with the decoder's message, which names the address.
 #include "engine/assets/AssetDecoders.h"
 

@@ -16,9 +16,10 @@ TweenManager::~TweenManager() {
 
 TweenManager& TweenManager::Get() { return App::Current().Service<TweenManager>(); }
 
-TweenId TweenManager::Start(const Lifetime& target, TweenSpec spec, std::function<void(float)> apply, const void* key) {
+TweenId TweenManager::Start(const Lifetime& target, TweenSpec spec, std::function<void(float)> apply, const void* key,
+                            TweenChannel channel) {
   const TweenId id = nextId_++;
-  tweens_.push_back({id, target.LifetimeToken(), key ? key : &target, std::move(spec), std::move(apply)});
+  tweens_.push_back({id, target.LifetimeToken(), key ? key : &target, channel, std::move(spec), std::move(apply)});
   return id;
 }
 
@@ -35,6 +36,16 @@ int TweenManager::KillByKey(const void* key) {
   int n = 0;
   for (auto& e : tweens_)
     if (e.key == key && !e.dead) {
+      e.dead = true;
+      ++n;
+    }
+  return n;
+}
+
+int TweenManager::KillByKey(const void* key, TweenChannel channel) {
+  int n = 0;
+  for (auto& e : tweens_)
+    if (e.key == key && e.channel == channel && !e.dead) {
       e.dead = true;
       ++n;
     }
@@ -82,25 +93,29 @@ V Lerp(const V& a, const V& b, float t) {
 TweenId TweenLocalPosition(Transform& t, Vec3 end, TweenSpec spec) {
   const Vec3 start = t.localPosition();
   Transform* tr = &t;
-  return TweenManager::Get().Start(t.object(), std::move(spec), [tr, start, end](float k) { tr->SetLocalPosition(Lerp(start, end, k)); }, tr);
+  return TweenManager::Get().Start(t.object(), std::move(spec), [tr, start, end](float k) { tr->SetLocalPosition(Lerp(start, end, k)); }, tr,
+                                   TweenChannel::Position);
 }
 
 TweenId TweenPosition(Transform& t, Vec3 end, TweenSpec spec) {
   const Vec3 start = t.position();
   Transform* tr = &t;
-  return TweenManager::Get().Start(t.object(), std::move(spec), [tr, start, end](float k) { tr->SetPosition(Lerp(start, end, k)); }, tr);
+  return TweenManager::Get().Start(t.object(), std::move(spec), [tr, start, end](float k) { tr->SetPosition(Lerp(start, end, k)); }, tr,
+                                   TweenChannel::Position);
 }
 
 TweenId TweenLocalScale(Transform& t, Vec3 end, TweenSpec spec) {
   const Vec3 start = t.localScale();
   Transform* tr = &t;
-  return TweenManager::Get().Start(t.object(), std::move(spec), [tr, start, end](float k) { tr->SetLocalScale(Lerp(start, end, k)); }, tr);
+  return TweenManager::Get().Start(t.object(), std::move(spec), [tr, start, end](float k) { tr->SetLocalScale(Lerp(start, end, k)); }, tr,
+                                   TweenChannel::Scale);
 }
 
 TweenId TweenLocalRotation(Transform& t, Quat end, TweenSpec spec) {
   const Quat start = t.localRotation();
   Transform* tr = &t;
-  return TweenManager::Get().Start(t.object(), std::move(spec), [tr, start, end](float k) { tr->SetLocalRotation(glm::slerp(start, end, k)); }, tr);
+  return TweenManager::Get().Start(t.object(), std::move(spec), [tr, start, end](float k) { tr->SetLocalRotation(glm::slerp(start, end, k)); }, tr,
+                                   TweenChannel::Rotation);
 }
 
 TweenId TweenFloat(const Lifetime& target, float from, float to, std::function<void(float)> set, TweenSpec spec) {

@@ -14,6 +14,10 @@ namespace engine {
 
 using TweenId = int;
 
+// What a tween drives on its target, so that a new tween of one kind replaces only its own kind
+// (a pop of the scale must not stop a slide of the same object).
+enum class TweenChannel { Value, Position, Rotation, Scale };
+
 struct TweenSpec {
   float duration = 0.3f;  // s
   float delay = 0.0f;     // s before the value starts moving
@@ -29,11 +33,14 @@ class TweenManager : public AppService {
   static TweenManager& Get();
 
   // Drives `apply(progress)` with the eased progress 0..1. `target` bounds its life.
-  TweenId Start(const Lifetime& target, TweenSpec spec, std::function<void(float)> apply, const void* key = nullptr);
+  TweenId Start(const Lifetime& target, TweenSpec spec, std::function<void(float)> apply, const void* key = nullptr,
+                TweenChannel channel = TweenChannel::Value);
   // Stops a tween without completing it. Returns whether it was running.
   bool Kill(TweenId id);
   // Stops every tween started with this key (a target object's address, say).
   int KillByKey(const void* key);
+  // Stops the tweens started with this key that drive `channel` (a transform's scale, say).
+  int KillByKey(const void* key, TweenChannel channel);
   bool IsRunning(TweenId id) const;
   std::size_t Count() const { return tweens_.size(); }
 
@@ -44,6 +51,7 @@ class TweenManager : public AppService {
     TweenId id;
     std::weak_ptr<char> target;
     const void* key;
+    TweenChannel channel;
     TweenSpec spec;
     std::function<void(float)> apply;
     float elapsed = 0.0f;
@@ -54,7 +62,8 @@ class TweenManager : public AppService {
   int hookId_ = 0;
 };
 
-// Shorthands; each kills nothing by itself (callers kill the previous tween when they must).
+// Shorthands, keyed by their transform (or target) and channel; each kills nothing by itself
+// (callers kill the previous tween when they must).
 TweenId TweenLocalPosition(Transform& t, Vec3 end, TweenSpec spec);
 TweenId TweenPosition(Transform& t, Vec3 end, TweenSpec spec);
 TweenId TweenLocalScale(Transform& t, Vec3 end, TweenSpec spec);

@@ -15,6 +15,7 @@
 #include "engine/store/AtomicFile.h"
 #include "engine/ui/RegisterUiComponents.h"
 #include "game/app/WindowedRun.h"
+#include "game/ads/RegisterAdComponents.h"
 #include "game/assets/RegisterAssetComponents.h"
 #include "game/core/Main.h"
 #include "game/core/RegisterCoreComponents.h"
@@ -22,6 +23,7 @@
 #include "game/screens/RegisterScreenComponents.h"
 #include "game/screens/ScreensSetup.h"
 #include "game/screens/UITip.h"
+#include "game/taxi/RegisterTaxiComponents.h"
 #include "game/vehicle/controls/UIGear.h"
 #include "game/vehicle/RegisterVehicleComponents.h"
 #include "game/vehicle/controls/RegisterVehicleControlComponents.h"
@@ -38,6 +40,8 @@ void GameRunner::RegisterComponents() {
   RegisterScreenComponents();
   RegisterVehicleComponents();
   RegisterVehicleControlComponents();
+  RegisterAdComponents();
+  RegisterTaxiComponents();
 }
 
 void GameRunner::LoadBootScene(engine::Scene& scene, const std::filesystem::path& bootFolder) {

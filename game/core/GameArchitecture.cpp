@@ -2,7 +2,10 @@
 
 #include <memory>
 
+#include "game/ads/AdSdkModel.h"
 #include "game/assets/ConfigModel.h"
+#include "game/core/InitGameSystem.h"
+#include "game/taxi/CarTaskSystem.h"
 
 namespace {
 std::unique_ptr<GameArchitecture> gInstance;
@@ -23,4 +26,7 @@ void GameArchitecture::ResetForTests() { gInstance.reset(); }
 void GameArchitecture::Init() {
   // The models and systems register here as they are built, in their fixed order.
   RegisterModel(std::make_shared<ConfigModel>());
+  RegisterModel<ADModel>(std::make_shared<AdSdkModel>());
+  RegisterSystem(std::make_shared<InitGameSystem>());
+  RegisterSystem(std::make_shared<CarTaskSystem>());
 }

@@ -7,15 +7,23 @@
 #include "engine/core/Log.h"
 #include "engine/store/Settings.h"
 #include "engine/tasks/Scheduler.h"
+#include "game/ads/RemoveAdManager.h"
 #include "game/assets/ConfigModel.h"
 #include "game/assets/InitializePackage.h"
 #include "game/assets/ResLoader.h"
+#include "engine/assets/AssetRuntime.h"
+#include "engine/assets/SceneLoadOperation.h"
+#include "engine/panels/PanelManager.h"
+#include "engine/serial/ComponentRegistry.h"
+#include "engine/assets/OperationAwait.h"
+#include "game/screens/UIHomePanel.h"
 #include "game/assets/SpriteTool.h"
 #include "game/core/CheckNetWork.h"
 #include "game/vehicle/cameras/GameCamera.h"
 #include "game/core/DataManager.h"
 #include "game/core/EventTool.h"
 #include "game/core/GameArchitecture.h"
+#include "game/core/HomeView.h"
 #include "game/core/LocalizationMgr.h"
 #include "game/core/SoundDefine.h"
 #include "game/core/SoundManager.h"
@@ -104,6 +112,7 @@ void Main::InitTasks(BootState& state, Main& boot) {
     return p->Init();
   });
   state.taskList.emplace_back([] { return InitGameGo(); });
+  state.taskList.emplace_back([] { return LoadScene(); });
   Log::Warning("初始化任务总数" + std::to_string(state.taskList.size()));
   state.totalTaskCount = static_cast<float>(state.taskList.size());
 }
@@ -133,6 +142,18 @@ Task<void> Main::InitGameGo() {
   co_await CarManager::Instance().RefreshCurrentCarModel();
 }
 
+Task<void> Main::LoadScene() {
+  if (IsDebug && engine::ComponentRegistry::Get().Find("UIGMPanel"))
+    engine::panels::PanelManager::Get().Open("UIGMPanel", engine::panels::PanelLevel::PopUp);
+  engine::panels::PanelManager::Get().Open<UIHomePanel>();
+  engine::assets::AssetPackage* package = engine::assets::AssetRuntime::Get().StartedDefaultPackage();
+  if (!package) throw std::runtime_error("start-up task 6: the asset package has not started");
+  auto load = engine::assets::SceneLoadOperation::Start(*package, "Animation", /*allowSceneActivation=*/true, 100);
+  co_await engine::assets::WaitForOperation(load);
+  if (!load->Succeeded()) throw std::runtime_error("start-up task 6: " + load->Error());
+  HomeView::Apply();
+}
+
 void Main::SetProgressValue(BootState& state, float progress) {
   if (progress < 1.0f) {
     if (engine::Object* panel = state.initPanel.Get()) panel->SetActive(true);
@@ -143,7 +164,8 @@ void Main::SetProgressValue(BootState& state, float progress) {
 }
 
 void Main::OnInitSuccess() {
-  // The ad-free period's expiry test joins here with the advertising.
+  // Creates the ad-free manager, which tests the expiry every frame from now on.
+  RemoveAdManager::Instance().CheckAdRemovalExpiry();
 }
 
 GameArchitecture& Main::GetArchitecture() { return GameArchitecture::Interface(); }

@@ -72,6 +72,8 @@ class Main : public engine::Component {
   static engine::tasks::Task<void> TrackTask(std::shared_ptr<BootState> state, engine::tasks::Deferred& task);
   // Start-up task 5: the player's car from "CarBase", inactive, and the current car model.
   static engine::tasks::Task<void> InitGameGo();
+  // Start-up task 6: the home screen opens and the home scene "Animation" replaces the boot scene.
+  static engine::tasks::Task<void> LoadScene();
   static void SetProgressValue(BootState& state, float progress);
 
  protected:

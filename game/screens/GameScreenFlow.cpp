@@ -1,12 +1,10 @@
 #include "game/screens/GameScreenFlow.h"
 
-#include "engine/core/Log.h"
+#include "game/core/EndGameComond.h"
+#include "game/core/GameArchitecture.h"
 
 namespace GameScreenFlow {
 
-void EndGame() {
-  // The end command joins here once the scene flow is built.
-  engine::Log::Warning("the drive cannot end yet: there is no end command");
-}
+void EndGame() { GetArchitecture().SendCommand(EndGameComond()); }
 
 }  // namespace GameScreenFlow

@@ -1,7 +1,7 @@
 #include "game/screens/PracticeMode.h"
 
 #include "engine/physicsscene/Rigidbody.h"
-#include "game/vehicle/VehicleHooks.h"
+#include "game/core/CarSubject.h"
 
 namespace PracticeMode {
 namespace {
@@ -70,7 +70,7 @@ std::optional<Pose> StartPose(Enums::CarCurrentSubject mode) {
 }
 
 void ResetToStart(engine::Object& car) {
-  const std::optional<Pose> pose = StartPose(VehicleHooks::CurrentSubject());
+  const std::optional<Pose> pose = StartPose(CarSubject::Current());
   if (!pose) return;
   // A car put back on its mark stands there: carrying its old speed onto the start line would
   // throw it off the course again.

@@ -5,12 +5,18 @@
 #include "game/screens/EventTriggerListener.h"
 #include "game/screens/FPS.h"
 #include "game/screens/GameSetPanel.h"
+#include "game/screens/HomeSceneMove.h"
+#include "game/screens/UIHomePanel.h"
+#include "game/screens/UILoadingPanel.h"
+#include "game/screens/UISettingPanel.h"
+#include "game/screens/UIShopPanel.h"
 #include "game/screens/UISafeArea.h"
 #include "game/screens/UIGamePanel.h"
 #include "game/screens/UIGameSetPanel.h"
 #include "game/screens/UIMirror.h"
 #include "game/screens/UISetButton.h"
 #include "game/screens/UITip.h"
+#include "game/garage/RegisterGarageComponents.h"
 
 void RegisterScreenComponents() {
   auto& r = engine::ComponentRegistry::Get();
@@ -24,4 +30,11 @@ void RegisterScreenComponents() {
   r.Register<UIMirror>("UIMirror");
   r.Register<GameSetPanel>("GameSetPanel");
   r.Register<UISetButton>("UISetButton");
+  r.Register<UILoadingPanel>("UILoadingPanel");
+  r.Register<UIHomePanel>("UIHomePanel");
+  r.Register<UISettingPanel>("UISettingPanel");
+  r.Register<UIShopPanel>("UIShopPanel");
+  r.Register<HomeSceneMove>("HomeSceneMove");
+  // The home scene carries the garage's marks, so they come with the screens.
+  RegisterGarageComponents();
 }

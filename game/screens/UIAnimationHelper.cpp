@@ -5,8 +5,9 @@
 
 void UIAnimationHelper::RestartScaleTween(engine::Transform& t, float from, float to, float seconds, engine::Ease ease,
                                           std::function<void()> oncomplete) {
-  // Scale tweens are keyed by their transform: a new one replaces the old, so two never fight.
-  engine::TweenManager::Get().KillByKey(&t);
+  // A new scale tween replaces the old, so two never fight; the object's other tweens (a slide
+  // of the same panel) run on.
+  engine::TweenManager::Get().KillByKey(&t, engine::TweenChannel::Scale);
   t.SetLocalScale(engine::Vec3(from));
   engine::TweenLocalScale(t, engine::Vec3(to),
                           {.duration = seconds, .ease = ease, .onComplete = std::move(oncomplete)});

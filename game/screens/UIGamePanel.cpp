@@ -3,8 +3,9 @@
 #include "engine/panels/PanelManager.h"
 #include "game/core/DataManager.h"
 #include "game/screens/UIGameSetPanel.h"
+#include "game/taxi/UIPhonePanel.h"
 #include "game/vehicle/CarLightManager.h"
-#include "game/vehicle/VehicleHooks.h"
+#include "game/core/CarSubject.h"
 #include "game/vehicle/cameras/DragRotateCamera.h"
 
 using engine::panels::PanelManager;
@@ -47,7 +48,7 @@ void UIGamePanel::OnOpen(const std::shared_ptr<engine::panels::UIPanelData>&) {
 
 void UIGamePanel::SetPanelOfCarSubject() {
   if (auto* group = SaiDaoShowTran.Get())
-    group->object().SetActive(VehicleHooks::CurrentSubject() == Enums::CarCurrentSubject::SaiDao);
+    group->object().SetActive(CarSubject::Current() == Enums::CarCurrentSubject::SaiDao);
 }
 
 void UIGamePanel::RefreshUI() {
@@ -74,10 +75,13 @@ void UIGamePanel::OnSetingClick() { PanelManager::Get().Open<UIGameSetPanel>(eng
 
 void UIGamePanel::OnPhoneClick() {
   PanelManager& panels = PanelManager::Get();
-  if (engine::panels::UIPanel* phone = panels.Find("UIPhonePanel")) {
-    if (phone->isShown()) panels.Hide(*phone);
-    else panels.Open("UIPhonePanel");
-    return;
+  if (UIPhonePanel* phone = panels.Get<UIPhonePanel>()) {
+    // A press while the phone pops in or out would start the other animation halfway.
+    if (phone->isAnim) return;
+    if (phone->isShown()) {
+      phone->OnCloseClick();
+      return;
+    }
   }
-  if (engine::ComponentRegistry::Get().Find("UIPhonePanel")) panels.Open("UIPhonePanel");
+  panels.Open<UIPhonePanel>(engine::panels::PanelLevel::Common);
 }

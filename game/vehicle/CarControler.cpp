@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/tasks/Awaiters.h"
+#include "game/core/CarSubject.h"
 #include "game/vehicle/CarGearManager.h"
 #include "game/vehicle/CarLightManager.h"
 #include "game/vehicle/CarManager.h"
@@ -26,6 +27,7 @@ using Subject = Enums::CarCurrentSubject;
 
 namespace {
 constexpr float kStandingSpeed = 0.02f;   // m/s: below it the car shows 0 km/h
+constexpr float kReverseStartSpeed = 0.01f;  // m/s: at or below it a brake press in R starts the reverse
 constexpr float kRollingSpeed = 0.06f;    // m/s: above it the wheel meshes turn
 constexpr float kRunningSpeed = 0.5f;     // m/s: from here the engine sounds under way
 constexpr float kRunVolume = 0.8f;
@@ -73,9 +75,22 @@ std::vector<WheelCollider*> CarControler::Wheels() const {
 
 // ---- pedals ----
 
-void CarControler::SetBrake(bool held) {
-  brakeHeld_ = held;
+void CarControler::SetBrake(BrakeSource source, bool held) {
+  const unsigned bit = static_cast<unsigned>(source);
+  const bool pressed = held && (brakeSources_ & bit) == 0;
+  brakeSources_ = held ? (brakeSources_ | bit) : (brakeSources_ & ~bit);
+  if (pressed) {
+    // Every press chooses anew: standing in R it starts the reverse, otherwise it brakes.
+    const engine::Rigidbody* body = rigidbodyCar.Get();
+    const float speed = body ? glm::length(body->velocity()) : 0.0f;
+    reverseStart_ = speed <= kReverseStartSpeed && CarGearManager::Instance().currentGear == Enums::GearCar::R;
+    if (reverseStart_) Log::Warning("开始倒车");
+  }
   ApplyPedals();
+}
+
+bool CarControler::ReversingByBrake() const {
+  return reverseStarted() && CarGearManager::Instance().currentGear == Enums::GearCar::R;
 }
 
 void CarControler::SetThrottle(bool held) {
@@ -88,7 +103,7 @@ void CarControler::SetCarMoveController(CarMoveState command) {
     case CarMoveState::GoFoward: SetThrottle(true); break;
     case CarMoveState::Brake_BackOff: SetBrake(true); break;
     case CarMoveState::Idle:
-      brakeHeld_ = false;
+      brakeSources_ = 0;
       throttleHeld_ = false;
       nowCarMoveState = CarMoveState::Idle;
       ApplyPedals();
@@ -98,7 +113,7 @@ void CarControler::SetCarMoveController(CarMoveState command) {
 }
 
 void CarControler::ApplyPedals() {
-  if (brakeHeld_) nowCarMoveState = CarMoveState::Brake_BackOff;
+  if (brakeHeld()) nowCarMoveState = CarMoveState::Brake_BackOff;
   else if (throttleHeld_) nowCarMoveState = CarMoveState::GoFoward;
   else if (nowCarMoveState != CarMoveState::None) nowCarMoveState = CarMoveState::Idle;
   // The gate: while it is closed (a passenger boarding) whoever closed it holds the wheels.
@@ -111,9 +126,9 @@ void CarControler::ApplyPedals() {
   float brake = 0.0f;
   const cfg::WheelItem* row = carModel() && carModel()->currentWheelItem ? &*carModel()->currentWheelItem : nullptr;
   float damping = row ? row->WheelDampingRateOnIdle : rl->wheelDampingRate;
-  if (brakeHeld_) {
+  if (brakeHeld() && !ReversingByBrake()) {
     brake = weightBrake;
-  } else if (throttleHeld_) {
+  } else if (ReversingByBrake() || throttleHeld_) {
     CarModel* model = carModel();
     motor = model ? model->GetMotorque(currentThrottleRatio) : 0.0f;
     if (row) damping = row->WheelDampingRateOnMove;
@@ -213,7 +228,7 @@ void CarControler::UpdateEngineSound(float speed) {
 
 void CarControler::CheckFallOff() {
   if (transform().position().y >= kFallOffHeight) return;
-  const Subject mode = VehicleHooks::CurrentSubject();
+  const Subject mode = CarSubject::Current();
   Vec3 position;
   float yaw = 0.0f;
   if (mode == Subject::SubjectTwo) {
@@ -254,7 +269,8 @@ void CarControler::ResetMotion() {
     w->steerAngle = 0.0f;
     if (engine::physics::WheelCollider* built = w->wheel()) built->ResetState();
   }
-  brakeHeld_ = false;
+  brakeSources_ = 0;
+  reverseStart_ = false;
   throttleHeld_ = false;
   nowCarMoveState = CarMoveState::None;
   currentThrottleRatio = 0.0f;
@@ -313,7 +329,7 @@ Task<void> CarControler::ReSetCar() {
     model->transform().SetLocalPosition(Vec3{0.0f});
     model->transform().SetLocalRotation(engine::QuatIdentity());
   }
-  const Subject mode = VehicleHooks::CurrentSubject();
+  const Subject mode = CarSubject::Current();
   if ((mode == Subject::SubjectTwo || mode == Subject::SubjectThree) && VehicleHooks::initExamState)
     VehicleHooks::initExamState();
   if (model) {

@@ -5,10 +5,12 @@
 // engine sound, turns the model's wheel meshes, puts back a car that fell off the course, and
 // launches the car at the start of every drive.
 //
-// Brake and throttle are two pedals held separately: releasing one never releases the other.
-// While the brake is held the car brakes, whatever its speed and gear; while only the throttle
-// is held the rear wheels drive with the model's torque for the throttle ratio (backwards in
-// gear R); with neither the car idles.
+// Brake and throttle are two pedals held separately: releasing one never releases the other, and
+// the brake is held while any of its controls is (the pedal, Space, S). While the brake is held
+// the car brakes, whatever its speed and gear, except that a brake pressed while the car stands
+// in gear R starts the reverse instead: no brake, and the throttle's torque backwards for as long
+// as the brake stays held. While only the throttle is held the rear wheels drive with the model's
+// torque for the throttle ratio (backwards in gear R); with neither the car idles.
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +24,7 @@
 #include "game/assets/config/CarItem.h"
 #include "game/assets/config/WheelItem.h"
 #include "game/core/SceneSingleton.h"
+#include "game/vehicle/BrakeSource.h"
 #include "game/vehicle/CarModel.h"
 #include "game/vehicle/CarMoveState.h"
 
@@ -67,9 +70,12 @@ class CarControler : public SceneSingleton<CarControler> {
 
   // The pedals. A change takes effect at once (unless the gate is closed, when it waits for
   // the gate) and the per-frame step keeps the wheels in line with the held pedals.
-  void SetBrake(bool held);
+  void SetBrake(BrakeSource source, bool held);
+  void SetBrake(bool held) { SetBrake(BrakeSource::Command, held); }
   void SetThrottle(bool held);
-  bool brakeHeld() const { return brakeHeld_; }
+  bool brakeHeld() const { return brakeSources_ != 0; }
+  // The held brake started the reverse (pressed standing in R).
+  bool reverseStarted() const { return brakeHeld() && reverseStart_; }
   bool throttleHeld() const { return throttleHeld_; }
   // The same in one command: GoFoward presses the throttle, Brake_BackOff the brake, Idle lets
   // both go.
@@ -106,6 +112,7 @@ class CarControler : public SceneSingleton<CarControler> {
 
  private:
   void ApplyPedals();
+  bool ReversingByBrake() const;
   void UpdateWheelMeshes(float speed);
   void UpdateSpeed(float speed);
   void UpdateEngineSound(float speed);
@@ -115,7 +122,8 @@ class CarControler : public SceneSingleton<CarControler> {
   std::vector<engine::WheelCollider*> Wheels() const;
 
   bool _isIniting = false;
-  bool brakeHeld_ = false;
+  unsigned brakeSources_ = 0;  // BrakeSource bits of the controls holding the brake
+  bool reverseStart_ = false;  // the last brake press came while standing in R
   bool throttleHeld_ = false;
   engine::Handle<CarModel> setUpModel_;
   engine::AudioClipPtr runClip_;

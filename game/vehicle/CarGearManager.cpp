@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/physicsscene/Rigidbody.h"
+#include "game/core/CarSubject.h"
 #include "game/vehicle/CarControler.h"
 #include "game/vehicle/CarManager.h"
 #include "game/vehicle/VehicleHooks.h"
@@ -43,7 +44,7 @@ void CarGearManager::SetCarRigidbodyDragByGear() {
 }
 
 CarGearManager::GearRequest CarGearManager::CanShiftTo(GearCar gear) const {
-  const Subject mode = VehicleHooks::CurrentSubject();
+  const Subject mode = CarSubject::Current();
   if (mode == Subject::SaiDao) return GearRequest::IgnoredInMode;
   if (mode == Subject::SubjectTwo && gear != GearCar::one && gear != GearCar::R) return GearRequest::RefusedInMode;
   if (gear == GearCar::R) {

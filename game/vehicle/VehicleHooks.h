@@ -1,7 +1,7 @@
 #pragma once
-// Where the car meets the modules built beside it: the mode holder, the exam and the cameras. Each seam is bound by the module that owns the other side; an unbound seam
-// does nothing or answers a neutral value, except the start mark, without which a drive cannot
-// be launched.
+// Where the car meets the modules built beside it: the exam and the cameras. Each seam is
+// bound by the module that owns the other side; an unbound seam does nothing or answers a
+// neutral value, except the start mark, without which a drive cannot be launched.
 #include <functional>
 
 #include "engine/core/Transform.h"
@@ -10,12 +10,6 @@
 class CarControler;
 
 struct VehicleHooks {
-  // The current mode (the mode holder's `currentSubject`). Unbound: `None`.
-  static inline std::function<Enums::CarCurrentSubject()> currentSubject;
-  static Enums::CarCurrentSubject CurrentSubject() {
-    return currentSubject ? currentSubject() : Enums::CarCurrentSubject::None;
-  }
-
   // The scene's start-mark placement: puts the car on the current item's mark, stops it and
   // resets exam state and score. A drive scene binds it; the launch fails without it.
   static inline std::function<void()> setPosAction;
@@ -32,7 +26,6 @@ struct VehicleHooks {
   static inline std::function<void()> judgeInitSelf;
 
   static void ResetForTests() {
-    currentSubject = nullptr;
     setPosAction = nullptr;
     initExamState = nullptr;
     placeCameraRig = nullptr;

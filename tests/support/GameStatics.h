@@ -5,7 +5,10 @@
 #include "game/assets/GameQueryServices.h"
 #include "game/assets/SpriteTool.h"
 #include "game/assets/StreamingAssetsHelper.h"
+#include "game/core/AsyncLoadScen.h"
+#include "game/core/FlowHooks.h"
 #include "game/core/GameArchitecture.h"
+#include "game/core/SceneCommandGate.h"
 #include "game/core/LocalizationMgr.h"
 #include "game/core/Main.h"
 #include "game/vehicle/AllUIControlManager.h"
@@ -27,6 +30,9 @@ inline void ResetGameStatics() {
   SpriteTool::ResetForTests();
   GameQueryServices::CompareFileCRC = false;
   VehicleHooks::ResetForTests();
+  FlowHooks::ResetForTests();
+  SceneCommandGate::ResetForTests();
+  AsyncLoadScen::ResetForTests();
   AllUIControlManager::Instance().ResetForTests();
 }
 

@@ -70,8 +70,14 @@ class Scanner {
     out_.groups.push_back(std::move(input));
   }
 
-  void Atlases(const fs::path& folder) {
+  void Atlases(const std::vector<fs::path>& folders) {
     BundleGroupInput input{"atlases", {}};
+    for (const auto& folder : folders) AtlasesIn(folder, input);
+    out_.groups.push_back(std::move(input));
+  }
+
+ private:
+  void AtlasesIn(const fs::path& folder, BundleGroupInput& input) {
     const auto pngs = Files(folder, ".png");
     for (const auto& path : Files(folder, ".json")) {
       fs::path png = path;
@@ -95,10 +101,8 @@ class Scanner {
       CheckJson(rects, atlas.rectsJson);
       Add(input, png, "atlas", atlas.Pack());
     }
-    out_.groups.push_back(std::move(input));
   }
 
- private:
   std::vector<fs::path> Files(const fs::path& folder, const std::string& extension) {
     if (std::find(out_.folders.begin(), out_.folders.end(), folder) == out_.folders.end()) out_.folders.push_back(folder);
     std::error_code ec;
@@ -138,8 +142,12 @@ ScannedContent ScanContent(const ContentSources& sources) {
   scanner.Documents("templates", sources.contentFolder / "templates", "document");
   scanner.Documents("panels", sources.contentFolder / "panels", "document");
   scanner.Documents("scenes", sources.contentFolder / "scenes", "scene");
+  scanner.Documents("animations", sources.contentFolder / "animations", "animcontroller");
+  scanner.Documents("avatars", sources.contentFolder / "avatars", "avatar");
   scanner.Clips(sources.clipsFolder);
-  scanner.Atlases(sources.contentFolder / "atlases");
+  std::vector<fs::path> atlasFolders{sources.contentFolder / "atlases"};
+  if (!sources.atlasesFolder.empty()) atlasFolders.push_back(sources.atlasesFolder);
+  scanner.Atlases(atlasFolders);
   return out;
 }
 

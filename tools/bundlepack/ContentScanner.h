@@ -3,8 +3,11 @@
 //   templates  <content>/templates/**/*.json   "document"
 //   panels     <content>/panels/**/*.json      "document"
 //   scenes     <content>/scenes/**/*.json      "scene"
+//   animations <content>/animations/**/*.json  "animcontroller"
+//   avatars    <content>/avatars/**/*.json     "avatar"
 //   clips      <clips>/**/*.wav                "clip"
 //   atlases    <content>/atlases/**/*.png with the rectangle list <stem>.json beside it, "atlas"
+//              (and the same from the folder of drawn sheets, when one is given)
 // An asset's address is its file name without the extension. Missing folders hold nothing.
 #include <filesystem>
 #include <vector>
@@ -16,6 +19,7 @@ namespace bundlepack {
 struct ContentSources {
   std::filesystem::path contentFolder;  // content/
   std::filesystem::path clipsFolder;    // build/content-gen/clips
+  std::filesystem::path atlasesFolder;  // build/content-gen/atlases (drawn sheets); empty: none
 };
 
 struct ScannedContent {

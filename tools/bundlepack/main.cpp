@@ -3,7 +3,7 @@
 // list. Rewrites only files whose contents changed.
 //
 //   bundlepack --content DIR --clips DIR --data DIR --package NAME --key N
-//              [--version TEXT] [--root NAME] [--stamp FILE --depfile FILE]
+//              [--atlases DIR] [--version TEXT] [--root NAME] [--stamp FILE --depfile FILE]
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -34,7 +34,7 @@ std::string DepfileEscape(const std::string& path) {
 int Usage() {
   std::fprintf(stderr,
                "usage: bundlepack --content DIR --clips DIR --data DIR --package NAME --key N "
-               "[--version TEXT] [--root NAME] [--stamp FILE --depfile FILE]\n");
+               "[--atlases DIR] [--version TEXT] [--root NAME] [--stamp FILE --depfile FILE]\n");
   return 2;
 }
 }  // namespace
@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
     const unsigned long key = std::strtoul(args["key"].c_str(), &end, 0);
     if (*end != '\0' || key > 0xff) throw engine::assets::AssetError("--key " + args["key"] + ": not an 8-bit value");
 
-    bundlepack::ContentSources sources{args["content"], args["clips"]};
+    bundlepack::ContentSources sources{args["content"], args["clips"], args.count("atlases") ? args["atlases"] : ""};
     auto scanned = bundlepack::ScanContent(sources);
 
     engine::assets::PackageBuildInput input;

@@ -20,6 +20,7 @@
 #include "engine/tasks/Scheduler.h"
 #include "game/app/GameRunner.h"
 #include "game/assets/ResLoader.h"
+#include "game/core/CarSubject.h"
 #include "game/core/Main.h"
 #include "game/screens/UIGamePanel.h"
 #include "game/screens/UIGameSetPanel.h"
@@ -80,7 +81,7 @@ void StageDrive(const DemoOptions& demo) {
   BuildYard(app);
   Instantiate("GameCamera");
   const Enums::CarCurrentSubject mode = demo.mode;
-  VehicleHooks::currentSubject = [mode] { return mode; };
+  CarSubject::Instance().setCurrenSubject(mode);
   VehicleHooks::setPosAction = [] {
     CarControler& car = CarControler::Instance();
     car.transform().SetPositionAndRotation({0.0f, 0.3f, 0.0f}, engine::QuatIdentity());

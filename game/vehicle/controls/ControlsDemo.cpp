@@ -3,15 +3,23 @@
 // sun, the camera rig, the test screen "VehicleControlsTest" and the player's car launched at
 // the origin in road-test mode. Steer with the on-screen wheel (or A and D), drive with the
 // throttle bar or W, brake with the pedal, S or Space, and change gear on the lever.
+//
+//   controlsdemo [roadtest's options] [--gear NAME] [--capture FILE [--capture-after S]]
+// --gear clicks that gear on the lever a second after the drive is staged; --capture writes the
+// window's picture (PNG) S seconds (default 3) after the drive is staged, then quits.
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "game/core/CarSubject.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/core/App.h"
+#include "engine/graphics/RenderService.h"
 #include "engine/graphics/LightComponent.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/physicsscene/BoxCollider.h"
+#include "engine/render/Image.h"
 #include "engine/tasks/Scheduler.h"
 #include "engine/ui/Image.h"
 #include "game/app/GameRunner.h"
@@ -20,6 +28,7 @@
 #include "game/vehicle/CarControler.h"
 #include "game/vehicle/VehicleHooks.h"
 #include "game/vehicle/cameras/GameCamera.h"
+#include "game/vehicle/controls/UIGear.h"
 
 namespace {
 
@@ -58,7 +67,7 @@ void StageDrive() {
   BuildGround(app);
   Instantiate("GameCamera");
   Instantiate("VehicleControlsTest");
-  VehicleHooks::currentSubject = [] { return Enums::CarCurrentSubject::SubjectThree; };
+  CarSubject::Instance().setCurrenSubject(Enums::CarCurrentSubject::SubjectThree);
   VehicleHooks::setPosAction = [] {
     CarControler& car = CarControler::Instance();
     car.transform().SetPositionAndRotation({0.0f, 0.3f, 0.0f}, engine::QuatIdentity());
@@ -67,10 +76,49 @@ void StageDrive() {
   engine::tasks::Scheduler::Get().Forget(CarControler::Instance().InitGameCar_Lancher(), {}, "controlsdemo launch");
 }
 
+// The demo's own options, taken out of the arguments before the game's are read.
+struct DemoOptions {
+  std::string gear;
+  std::string capture;
+  double captureAfter = 3.0;  // s after the drive is staged
+};
+
+DemoOptions TakeDemoOptions(std::vector<std::string>& args) {
+  DemoOptions demo;
+  std::vector<std::string> rest;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    const bool hasValue = i + 1 < args.size();
+    if (a == "--gear" && hasValue) demo.gear = args[++i];
+    else if (a == "--capture" && hasValue) demo.capture = args[++i];
+    else if (a == "--capture-after" && hasValue) demo.captureAfter = std::atof(args[++i].c_str());
+    else rest.push_back(a);
+  }
+  args = std::move(rest);
+  return demo;
+}
+
+// Clicks the lever's button of that gear, as a player would.
+void ClickGear(const std::string& name) {
+  UIGear* lever = engine::App::Current().FindActiveComponent<UIGear>();
+  if (!lever) return;
+  for (const auto& button : lever->btns)
+    if (button && button->name() == name) button->onClick.Invoke();
+}
+
+// Draws the last frame again into the window's back buffer and writes it out.
+void Capture(const std::string& path) {
+  engine::RenderService& render = engine::RenderService::Get();
+  render.renderer().Render(render.lastDrawList());
+  engine::render::WritePng(path, engine::render::CaptureTarget(render.renderer(), {}));
+  std::cerr << "controlsdemo: wrote " << path << "\n";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
+  const DemoOptions demo = TakeDemoOptions(args);
   CommandLine options;
   try {
     options = CommandLine::Parse(args);
@@ -79,11 +127,24 @@ int main(int argc, char** argv) {
     return 2;
   }
   bool staged = false;
+  bool clicked = false;
+  double stagedAt = 0.0;
   try {
-    return GameRunner::Run(options, std::cerr, [&staged] {
+    return GameRunner::Run(options, std::cerr, [&] {
+      const double now = engine::App::Current().time().time;
       if (!staged && Main::bootDone) {
         staged = true;
+        stagedAt = now;
         StageDrive();
+      }
+      if (!staged) return false;
+      if (!demo.gear.empty() && !clicked && now >= stagedAt + 1.0) {
+        clicked = true;
+        ClickGear(demo.gear);
+      }
+      if (!demo.capture.empty() && now >= stagedAt + demo.captureAfter) {
+        Capture(demo.capture);
+        return true;
       }
       return false;
     });

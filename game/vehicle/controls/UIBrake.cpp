@@ -11,20 +11,24 @@ void BrakeLamp(bool on) {
 }
 }  // namespace
 
-void UIBrake::Press() {
-  if (CarControler* car = CarControler::InstanceNotAutoCreate()) car->SetBrake(true);
+void UIBrake::Press(BrakeSource source) {
+  if (CarControler* car = CarControler::InstanceNotAutoCreate()) car->SetBrake(source, true);
+  held_ |= static_cast<unsigned>(source);
   BrakeLamp(true);
   AllUIControlManager::Instance().isBrake = true;
 }
 
-void UIBrake::Release() {
-  if (CarControler* car = CarControler::InstanceNotAutoCreate()) car->SetBrake(false);
+void UIBrake::Release(BrakeSource source) {
+  if (CarControler* car = CarControler::InstanceNotAutoCreate()) car->SetBrake(source, false);
+  held_ &= ~static_cast<unsigned>(source);
+  // The lamp and the flag stay while the pedal's other control still holds it.
+  if (held_ != 0) return;
   BrakeLamp(false);
   AllUIControlManager::Instance().isBrake = false;
 }
 
 void UIBrake::Step() {
   const engine::Input& input = engine::InputService::Get().input();
-  if (input.KeyPressed(engine::Key::Space)) Press();
-  if (input.KeyReleased(engine::Key::Space)) Release();
+  if (input.KeyPressed(engine::Key::Space)) Press(BrakeSource::SpaceKey);
+  if (input.KeyReleased(engine::Key::Space)) Release(BrakeSource::SpaceKey);
 }

@@ -1,6 +1,7 @@
 #include "game/vehicle/controls/UIGear.h"
 
 #include "engine/core/Log.h"
+#include "game/core/CarSubject.h"
 #include "game/vehicle/CarGearManager.h"
 #include "game/vehicle/VehicleHooks.h"
 
@@ -28,7 +29,7 @@ engine::ui::Button* UIGear::ButtonNamed(const std::string& name) const {
 
 void UIGear::Start() {
   // The closed-ground rule is fixed for the life of the lever: each drive builds a new game screen.
-  const bool closedGround = VehicleHooks::CurrentSubject() == Enums::CarCurrentSubject::SubjectTwo;
+  const bool closedGround = CarSubject::Current() == Enums::CarCurrentSubject::SubjectTwo;
   for (const auto& handle : btns) {
     engine::ui::Button* button = handle.Get();
     if (!button) continue;

@@ -12,8 +12,8 @@ namespace {
 void Throttle(bool held) {
   if (CarControler* car = CarControler::InstanceNotAutoCreate()) car->SetThrottle(held);
 }
-void Brake(bool held) {
-  if (CarControler* car = CarControler::InstanceNotAutoCreate()) car->SetBrake(held);
+void BrakeByS(bool held) {
+  if (CarControler* car = CarControler::InstanceNotAutoCreate()) car->SetBrake(BrakeSource::SKey, held);
 }
 
 // The bar's rectangle in screen pixels: the button's target image, else the button's own object.
@@ -60,9 +60,10 @@ void UIThrottle::Step() {
   AllUIControlManager& controls = AllUIControlManager::Instance();
   const engine::Input& input = engine::InputService::Get().input();
   if (controls.isThrottle) Throttle(true);
-  // S is a brake pedal held with the key: pressed on its press, let go on its release.
-  if (input.KeyPressed(engine::Key::S)) Brake(true);
-  if (input.KeyReleased(engine::Key::S)) Brake(false);
+  // S is a brake of its own, held from its press to its release; standing in R its press starts
+  // the reverse.
+  if (input.KeyPressed(engine::Key::S)) BrakeByS(true);
+  if (input.KeyReleased(engine::Key::S)) BrakeByS(false);
   if (input.KeyHeld(engine::Key::W)) {
     SetThrottleRatio(1.0f);
     controls.isThrottle = true;

@@ -1,7 +1,7 @@
 #include "game/vehicle/display/LightSystem.h"
 
 #include "engine/core/App.h"
-#include "game/vehicle/VehicleHooks.h"
+#include "game/core/CarSubject.h"
 
 namespace {
 constexpr int kFramesPerTurn = 10;
@@ -11,7 +11,7 @@ constexpr float kDegreesPerSecondOfFrame = 10.0f;
 void LightSystem::Update() {
   engine::LightComponent* sun = light.Get();
   if (!sun) return;
-  if (VehicleHooks::CurrentSubject() == Enums::CarCurrentSubject::None) {
+  if (CarSubject::Current() == Enums::CarCurrentSubject::None) {
     sun->SetEnabled(false);
     return;
   }

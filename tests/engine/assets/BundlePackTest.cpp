@@ -111,6 +111,33 @@ TEST_F(BundlePack, BadContentNamesTheFile) {
   }
 }
 
+// Sheets drawn at build time join the content's atlases in one group; their names share the
+// address space with everything else.
+TEST_F(BundlePack, DrawnSheetsArePackedBesideTheContentsAtlases) {
+  const fs::path drawn = root / "content-gen" / "atlases";
+  Write(drawn / "DriveControls.png", kPng);
+  Write(drawn / "DriveControls.json", R"({"sprites":[{"name":"SteeringWheel","x":0,"y":0,"w":4,"h":4}]})");
+  const auto scanned = bundlepack::ScanContent({content, clips, drawn});
+  std::vector<std::string> atlases;
+  for (const auto& group : scanned.groups)
+    if (group.group == "atlases")
+      for (const auto& asset : group.assets) atlases.push_back(asset.address);
+  EXPECT_THAT(atlases, ::testing::UnorderedElementsAre("GameUI", "DriveControls"));
+
+  Write(drawn / "GameUI.png", kPng);
+  Write(drawn / "GameUI.json", R"({"sprites":[]})");
+  EXPECT_THROW(
+      {
+        try {
+          bundlepack::ScanContent({content, clips, drawn});
+        } catch (const AssetError& e) {
+          EXPECT_THAT(e.what(), HasSubstr("is taken already"));
+          throw;
+        }
+      },
+      AssetError);
+}
+
 // The package the build made from content/ starts offline with the build's key.
 TEST(BuiltDataFolder, DefaultPackageStartsOfflineAndEveryAddressLoads) {
   const char* data = std::getenv("ROADTEST_TEST_DATA");

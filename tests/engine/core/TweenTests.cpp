@@ -47,3 +47,21 @@ TEST(Tweens, KillStopsWithoutCompletingAndTextRevealsWholeCharacters) {
   for (const auto& s : seen) EXPECT_TRUE(s.empty() || s == "网" || s == "网络" || s == "网络a") << s;
   EXPECT_EQ(seen.back(), "网络a");
 }
+
+// A transform's tweens are killed channel by channel: stopping its scale leaves its slide and
+// its turn running, and killing the whole key stops all of them.
+TEST(Tweens, KillingOneChannelOfATransformLeavesTheOthers) {
+  App app;
+  Object& o = app.CreateObject("o");
+  Transform& t = o.transform();
+  const TweenId slide = TweenLocalPosition(t, Vec3(4.0f, 0.0f, 0.0f), {.duration = 1.0f});
+  const TweenId turn = TweenLocalRotation(t, EulerToQuat({0.0f, 90.0f, 0.0f}), {.duration = 1.0f});
+  const TweenId grow = TweenLocalScale(t, Vec3(2.0f), {.duration = 1.0f});
+  app.RunFrame();
+  EXPECT_EQ(TweenManager::Get().KillByKey(&t, TweenChannel::Scale), 1);
+  EXPECT_FALSE(TweenManager::Get().IsRunning(grow));
+  EXPECT_TRUE(TweenManager::Get().IsRunning(slide));
+  EXPECT_TRUE(TweenManager::Get().IsRunning(turn));
+  EXPECT_EQ(TweenManager::Get().KillByKey(&t), 2);
+  EXPECT_FALSE(TweenManager::Get().IsRunning(slide));
+}

@@ -1,4 +1,4 @@
-// The boot chain through the game's own runner: tasks 1 to 4 from the build's data folder,
+// The boot chain through the game's own runner: the six tasks from the build's data folder,
 // and a start-up that stops with an error naming the file when a table or the package is bad.
 #include <sstream>
 
@@ -70,10 +70,10 @@ TEST_F(BootChain, TheStartUpTasksRunInOrderFromTheBuiltDataFolder) {
   EXPECT_GT(first.bootFrame, 0) << "the boot finished";
   EXPECT_TRUE(first.tablesLoaded);
   EXPECT_TRUE(first.packageStarted);
-  EXPECT_TRUE(log.Has("初始化任务总数5"));
+  EXPECT_TRUE(log.Has("初始化任务总数6"));
   std::vector<long> order;
   for (const char* line : {"读取数据", "开始初始化配置表", "配置表初始化完成", "开始初始化多语言", "开始初始化ab资源",
-                           "已完成任务：4/5进度0.8", "已完成任务：5/5进度1"}) {
+                           "已完成任务：4/6进度0.6666667", "已完成任务：5/6进度0.8333333", "已完成任务：6/6进度1"}) {
     order.push_back(log.IndexOf(line));
     EXPECT_GE(order.back(), 0) << line;
   }
@@ -110,14 +110,14 @@ TEST_F(BootChain, AMissingTableOrPackageStopsTheStartNamingWhatIsMissing) {
          fs::remove(data / "Config" / "bytes" / "lb_wheelitem.bytes");
          return data;
        },
-       {"lb_wheelitem.bytes", "cannot be fetched"}, "已完成任务：1/5"},
+       {"lb_wheelitem.bytes", "cannot be fetched"}, "已完成任务：1/6"},
       {"missing-package",
        [](BootChain& t) {
          const fs::path data = t.root / "missing-package";
          MirrorFolder(testsupport::BuiltDataFolder(), data, {"Packages"});
          return data;
        },
-       {"DefaultPackage", "DefaultPackage.version"}, "已完成任务：3/5"},
+       {"DefaultPackage", "DefaultPackage.version"}, "已完成任务：3/6"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -127,7 +127,7 @@ TEST_F(BootChain, AMissingTableOrPackageStopsTheStartNamingWhatIsMissing) {
     EXPECT_EQ(r.code, 1);
     for (const auto& m : c.mentions) EXPECT_THAT(r.errors, HasSubstr(m));
     EXPECT_TRUE(log.HasPrefix(c.lastDone)) << "the tasks before it ran";
-    EXPECT_FALSE(log.HasPrefix("已完成任务：4/5"));
+    EXPECT_FALSE(log.HasPrefix("已完成任务：4/6"));
   }
 }
 

@@ -8,6 +8,9 @@
 #include "game/core/CheckNetWork.h"
 #include "game/core/DataManager.h"
 #include "game/core/SoundManager.h"
+#include "game/screens/ScreensSetup.h"
+#include "game/screens/UIHomePanel.h"
+#include "engine/panels/PanelManager.h"
 
 namespace {
 struct LogCapture {
@@ -28,6 +31,7 @@ class BootTest : public GameTest {
   void SetUp() override {
     GameTest::SetUp();
     GameRunner::RegisterComponents();
+    ScreensSetup::Install();
   }
 };
 
@@ -38,9 +42,21 @@ TEST_F(BootTest, TheRealBootReadsDataAppliesLanguageAndStartsTheWatchdogOnce) {
   app->CreateObject("Main again").AddComponent<Main>();
   app->RunFrames(30);
   Main::IsDebug = false;
-  const int done = log.CountStartingWith("已完成任务：");
-  EXPECT_GE(done, 4);
-  EXPECT_TRUE(log.Has("初始化任务总数" + std::to_string(done))) << "the count names every task that ran";
+  EXPECT_TRUE(log.Has("初始化任务总数6"));
+  long last = -1;
+  for (int task = 1; task <= 6; ++task) {
+    const std::string prefix = "已完成任务：" + std::to_string(task) + "/6";
+    long at = -1;
+    for (std::size_t i = 0; i < log.lines.size(); ++i)
+      if (log.lines[i].rfind(prefix, 0) == 0) at = static_cast<long>(i);
+    EXPECT_GT(at, last) << "task " << task << " finishes after the one before";
+    last = at;
+  }
+  EXPECT_EQ(app->activeScene().name(), "Animation") << "the home scene replaced the boot scene";
+  auto* home = engine::panels::PanelManager::Get().Get<UIHomePanel>();
+  ASSERT_NE(home, nullptr);
+  EXPECT_TRUE(home->isShown());
+  EXPECT_TRUE(SoundManager::Instance().IsBGMPlayingWith("背景音乐"));
   EXPECT_EQ(std::count(log.lines.begin(), log.lines.end(), "读取数据"), 1) << "a second boot component starts nothing";
   ASSERT_NE(DataManager::InstanceNotAutoCreate(), nullptr);
   EXPECT_NE(DataManager::Instance().data, nullptr);

@@ -12,6 +12,7 @@
 #include "engine/platform/InputService.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiService.h"
+#include "game/core/CarSubject.h"
 #include "game/app/GameRunner.h"
 #include "game/screens/PracticeMode.h"
 #include "game/screens/ScreensSetup.h"
@@ -46,7 +47,7 @@ class GameScreenTest : public ::testing::Test {
   }
 
   void SetMode(Subject mode) {
-    VehicleHooks::currentSubject = [mode] { return mode; };
+    CarSubject::Instance().setCurrenSubject(mode);
   }
   Data& data() { return *DataManager::Instance().data; }
   engine::panels::PanelManager& panels() { return engine::panels::PanelManager::Get(); }

@@ -1,4 +1,7 @@
+#include <functional>
+
 #include "ScreensFixture.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/SafeArea.h"
 #include "game/screens/Button_Scale.h"
 #include "game/screens/EventTriggerListener.h"
@@ -58,6 +61,32 @@ TEST_F(ScreensTest, PopInOvershootsAndPopOutEndsAtFullSize) {
   Frames(20);
   EXPECT_TRUE(hidden);
   EXPECT_FLOAT_EQ(popup.transform().localScale().x, 1.0f);
+}
+
+// The scale animations replace only an earlier scale animation: a slide of the same object runs
+// on to its end.
+TEST_F(ScreensTest, ScaleAnimationsLeaveASlideOfTheSameObjectRunning) {
+  struct Case {
+    const char* name;
+    std::function<void(engine::Object&)> start;
+  };
+  engine::ui::PointerEventData press;
+  const Case cases[] = {
+      {"pop-in", [](engine::Object& o) { UIAnimationHelper::UIScaleAnimation_Show(o.transform()); }},
+      {"pop-out", [](engine::Object& o) { UIAnimationHelper::UIScaleAnimation_Hide(o.transform()); }},
+      {"press", [&](engine::Object& o) { o.AddComponent<Button_Scale>().OnDown(press); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::Object& o = app->CreateObject(c.name);
+    bool slid = false;
+    engine::TweenLocalPosition(o.transform(), {300.0f, 0.0f, 0.0f}, {.duration = 0.5f, .onComplete = [&] { slid = true; }});
+    Frames(6);
+    c.start(o);
+    Frames(40);
+    EXPECT_TRUE(slid);
+    EXPECT_FLOAT_EQ(o.transform().localPosition().x, 300.0f);
+  }
 }
 
 TEST(SafeAreaFit, MatchHeightAndMatchWidthCases) {

@@ -18,7 +18,7 @@ class CarBoot : public ::testing::Test {
     bool carInactive = false;
     std::string carName;
     std::string modelName;
-    bool modelUnderTheManager = false;
+    std::string modelParent;
   };
 
   void SetUp() override { root = testsupport::ScratchFolder(); }
@@ -45,7 +45,7 @@ class CarBoot : public ::testing::Test {
       }
       if (model) {
         r.modelName = model->object().name();
-        r.modelUnderTheManager = model->transform().parent() == &cars->transform();
+        if (const engine::Transform* parent = model->transform().parent()) r.modelParent = parent->object().name();
       }
       return true;
     });
@@ -64,7 +64,7 @@ TEST_F(CarBoot, TaskFiveBuildsTheCarAndItsModelFromTheBuiltDataFolder) {
   EXPECT_EQ(r.carName, "CarBase");
   EXPECT_TRUE(r.carInactive) << "the car waits, inactive, for the first drive";
   EXPECT_EQ(r.modelName, "Car_1001") << "the saved (default) car";
-  EXPECT_TRUE(r.modelUnderTheManager);
+  EXPECT_EQ(r.modelParent, "Carrier") << "once the home scene is up, its display carries the model";
   long fourth = -1, fifth = -1, model = -1;
   for (std::size_t i = 0; i < log.lines.size(); ++i) {
     if (log.lines[i].rfind("已完成任务：4/", 0) == 0) fourth = static_cast<long>(i);

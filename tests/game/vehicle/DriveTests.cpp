@@ -2,6 +2,7 @@
 // brake and throttle held as two pedals, reverse only in R, the wheel colliders and body set up
 // from the model and the tables, the shown speed, the engine sound, the fall-off reset and the
 // command gate.
+#include "game/core/CarSubject.h"
 #include "tests/game/vehicle/VehicleFixture.h"
 
 namespace vehicletest {
@@ -120,13 +121,46 @@ TEST_F(Drive, ReverseMovesBackwardsOnlyInR) {
     }
     rig->Throttle(0.0f);
   }
-  // Standing in R, the brake pedal holds the car; it never backs it up.
-  rig->Launch({0.0f, 0.02f, 0.0f});
-  rig->gears().ChangeGear(Gear::R);
-  rig->Brake(true);
-  rig->RunSeconds(2.0);
-  EXPECT_LT(rig->Speed(), 0.01f);
-  EXPECT_NEAR(car().transform().position().z, 0.0f, 0.02f);
+}
+
+// Standing in R, a press of the brake pedal or of S starts the reverse: no brake, and the throttle's
+// torque backwards. Rolling, or standing in a forward gear, a press brakes.
+TEST_F(Drive, StandingInRABrakePressStartsTheReverse) {
+  for (const BrakeSource source : {BrakeSource::Pedal, BrakeSource::SKey}) {
+    SCOPED_TRACE(source == BrakeSource::Pedal ? "pedal" : "S");
+    LogLines log;
+    rig->Launch({0.0f, 0.02f, 0.0f});
+    rig->RunSeconds(0.5);
+    rig->gears().ChangeGear(Gear::R);
+    car().SetBrake(source, true);
+    EXPECT_EQ(log.Count("开始倒车"), 1);
+    EXPECT_EQ(Rear(0).brakeTorque, 0.0f);
+    EXPECT_EQ(car().nowCarMoveState, CarMoveState::Brake_BackOff);
+    rig->Throttle(1.0f);
+    rig->RunFrames(1);
+    EXPECT_FLOAT_EQ(Rear(0).motorTorque, model().GetMotorque(1.0f));
+    EXPECT_LT(Rear(1).motorTorque, 0.0f);
+    rig->RunSeconds(1.5);
+    EXPECT_LT(rig->ForwardSpeed(), -0.3f) << "backing up while the brake is held";
+
+    // Rolling backwards, the other brake brakes; the car stops although both are still held.
+    car().SetBrake(BrakeSource::SpaceKey, true);
+    EXPECT_EQ(Rear(0).motorTorque, 0.0f);
+    EXPECT_EQ(Rear(0).brakeTorque, car().weightBrake);
+    EXPECT_TRUE(rig->RunUntil([&] { return rig->Speed() < 0.01f; }, 5.0));
+    EXPECT_EQ(log.Count("开始倒车"), 1);
+    car().SetBrake(BrakeSource::SpaceKey, false);
+    car().SetBrake(source, false);
+    rig->Throttle(0.0f);
+
+    // Standing in gear one the press is a brake.
+    rig->gears().ChangeGear(Gear::one);
+    rig->RunSeconds(0.5);
+    car().SetBrake(source, true);
+    EXPECT_EQ(Rear(0).brakeTorque, car().weightBrake);
+    EXPECT_EQ(log.Count("开始倒车"), 1);
+    car().SetBrake(source, false);
+  }
 }
 
 TEST_F(Drive, TheLaunchSetsTheWheelsAndBodyUpFromTheModelAndTheTables) {
@@ -227,12 +261,12 @@ TEST_F(Drive, TheWheelMeshesRollWithTheCarAndTurnWithTheSteering) {
 }
 
 TEST_F(Drive, ACarFallingOffTheCourseIsPutBackStillOnItsStartPose) {
-  VehicleHooks::currentSubject = [] { return Enums::CarCurrentSubject::SaiDao; };
+  CarSubject::Instance().setCurrenSubject(Enums::CarCurrentSubject::SaiDao);
   rig->car().transform().SetPosition({0.0f, -3.5f, 250.0f});  // off the ground's edge
   rig->RunFrames(2);
   EXPECT_LT(car().transform().position().y, -3.0f) << "free driving puts nothing back";
 
-  VehicleHooks::currentSubject = [] { return Enums::CarCurrentSubject::SubjectThree; };
+  CarSubject::Instance().setCurrenSubject(Enums::CarCurrentSubject::SubjectThree);
   rig->Throttle(1.0f);
   car().wheel_1->steerAngle = 20.0f;
   rig->RunFrames(1);
@@ -260,6 +294,57 @@ TEST_F(Drive, WhileTheGateIsClosedThePedalsMoveNothing) {
   rig->RunSeconds(1.0);
   EXPECT_GT(Rear(0).motorTorque, 0.0f);
   EXPECT_GT(rig->ForwardSpeed(), 0.3f);
+}
+
+// Every car of the table, full braking from 30 km/h and from 50 km/h with the front wheels at
+// 8 degrees: the rear brakes stop it short and keep it on its curve instead of locking the rear
+// wheels and spinning it round.
+TEST_F(VehicleTest, EveryCarBrakesShortAndStaysOnItsCurve) {
+  const auto heading = [&] {
+    const Vec3 f = car().transform().forward();
+    return glm::degrees(std::atan2(f.x, f.z));
+  };
+  for (const int carId : {1001, 1003, 1004}) {
+    SCOPED_TRACE(carId);
+    rig.reset();
+    rig = std::make_unique<DriveRig>(root, testsupport::BuiltDataFolder());
+    rig->BootToPackage();
+    carData().currentCarItemId = carId;
+    rig->RunToEnd(Main::InitGameGo());
+    rig->Ground();
+    const auto reach = [&](float kmh) {
+      rig->gears().ChangeGear(Gear::five);
+      rig->Throttle(1.0f);
+      return rig->RunUntil([&] { return rig->Speed() >= kmh * kKmh; }, 30.0);
+    };
+
+    rig->Launch({0.0f, 0.02f, -250.0f});
+    ASSERT_TRUE(reach(30.0f));
+    rig->Throttle(0.0f);
+    rig->Brake(true);
+    const Vec3 from = car().transform().position();
+    ASSERT_TRUE(rig->RunUntil([&] { return rig->Speed() < 0.01f; }, 10.0));
+    EXPECT_LE(glm::length(car().transform().position() - from), 8.0f);
+    rig->Brake(false);
+
+    rig->Launch({0.0f, 0.02f, -250.0f});
+    ASSERT_TRUE(reach(50.0f));
+    rig->Throttle(0.0f);
+    const float startHeading = heading();
+    car().wheel_1->steerAngle = car().wheel_2->steerAngle = 8.0f;
+    rig->Brake(true);
+    float slip = 0.0f;
+    float turned = 0.0f;
+    while (rig->Speed() >= 0.01f && rig->Now() < 60.0) {
+      rig->RunFrames(1);
+      const Vec3 v = rig->body().velocity();
+      if (std::hypot(v.x, v.z) > 1.0f)
+        slip = std::max(slip, std::fabs(engine::WrapAngle180(glm::degrees(std::atan2(v.x, v.z)) - heading())));
+      turned = std::max(turned, std::fabs(engine::WrapAngle180(heading() - startHeading)));
+    }
+    EXPECT_LT(slip, 20.0f) << "the car points where it goes";
+    EXPECT_LT(turned, 90.0f) << "a stop on an 8 degree curve, not a spin";
+  }
 }
 
 class Slope : public VehicleTest {

@@ -1,6 +1,7 @@
 // The gear box: each gear's drag from the car row (reverse its own), the reset to gear one, the
 // lever's rules (what each mode offers, reverse only at a standstill) and whether a change went
 // up or down by the gears' values.
+#include "game/core/CarSubject.h"
 #include "tests/game/vehicle/VehicleFixture.h"
 
 namespace vehicletest {
@@ -58,7 +59,7 @@ TEST_F(GearBox, TheLeverOffersGearsByModeAndReverseOnlyAtAStandstill) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(static_cast<int>(c.mode)) + " gear " + std::to_string(static_cast<int>(c.gear)) +
                  " at " + std::to_string(c.speed));
-    VehicleHooks::currentSubject = [m = c.mode] { return m; };
+    CarSubject::Instance().setCurrenSubject(c.mode);
     rig->gears().ChangeGear(Gear::one);
     // The body is asleep on the ground: the velocity stays as set until the next step.
     rig->body().SetVelocity({0.0f, 0.0f, c.speed});

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/CarSubject.h"
 #include "game/vehicle/CarGearManager.h"
 #include "tests/game/vehicle/controls/VehicleTestFixture.h"
 
@@ -23,7 +24,7 @@ class GearLeverTest : public VehicleTest {
   // A new game screen's lever, started in `mode`: the upper row one, three, five; the lower row
   // two, four, R.
   UIGear& MakeLever(Mode mode) {
-    VehicleHooks::currentSubject = [mode] { return mode; };
+    CarSubject::Instance().setCurrenSubject(mode);
     std::string buttons;
     const char* names[] = {"one", "three", "five", "two", "four", "R"};
     for (int i = 0; i < 6; ++i) {

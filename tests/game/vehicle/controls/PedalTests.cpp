@@ -1,5 +1,8 @@
 // The throttle bar, the brake pedal and the hand brake: the pedal commands the drive receives,
 // the throttle ratio, the brake lamp and the shared control flags, from pointers and keys.
+#include <functional>
+#include <string>
+
 #include "engine/ui/Image.h"
 #include "game/vehicle/CarLightManager.h"
 #include "game/vehicle/controls/UIBrake.h"
@@ -145,10 +148,14 @@ TEST_F(PedalTest, BrakePedalAndSpaceActOnPressAndRelease) {
     EXPECT_EQ(car->nowCarMoveState, CarMoveState::Idle) << "the pedal sends its command once per press";
     if (byKey) script.ReleaseKey(engine::Key::Space);
     else Up(0, kBrake);
-    car->SetCarMoveController(CarMoveState::Brake_BackOff);
     Frame();
     EXPECT_EQ(car->nowCarMoveState, CarMoveState::Idle);
     EXPECT_FALSE(controls.isBrake);
+    // Released, the pedal sends nothing more: a brake held by someone else stays held.
+    car->SetCarMoveController(CarMoveState::Brake_BackOff);
+    Frame();
+    EXPECT_EQ(car->nowCarMoveState, CarMoveState::Brake_BackOff);
+    car->SetCarMoveController(CarMoveState::Idle);
   }
 }
 
@@ -170,6 +177,42 @@ TEST_F(PedalTest, BrakeAndThrottleAreHeldApart) {
   EXPECT_FALSE(car->throttleHeld());
   EXPECT_TRUE(car->brakeHeld()) << "letting the throttle go must not let the brake go";
   EXPECT_TRUE(controls.isBrake);
+}
+
+// The pedal, Space and S are three brakes held apart: the brake holds while any of them does, and
+// the pedal's lamp and flag while the pedal or Space does.
+TEST_F(PedalTest, EachBrakeIsHeldApart) {
+  engine::Object& lamp = car->object().AdoptChild(std::make_unique<engine::Object>("revresLight"));
+  lamp.SetActive(false);
+  lights->revresLight.Reset(&lamp);
+  struct Source {
+    const char* name;
+    std::function<void(bool)> hold;
+    bool lightsTheLamp;
+  };
+  const Source sources[] = {
+      {"pedal", [&](bool down) { if (down) Press(kBrake); else { Up(0, kBrake); Frame(); } }, true},
+      {"Space", [&](bool down) { if (down) script.PressKey(engine::Key::Space); else script.ReleaseKey(engine::Key::Space); Frame(); }, true},
+      {"S", [&](bool down) { if (down) script.PressKey(engine::Key::S); else script.ReleaseKey(engine::Key::S); Frame(); }, false},
+  };
+  for (const Source& kept : sources)
+    for (const Source& let : sources) {
+      if (&kept == &let) continue;
+      SCOPED_TRACE(std::string(kept.name) + " kept, " + let.name + " let go");
+      kept.hold(true);
+      let.hold(true);
+      let.hold(false);
+      EXPECT_TRUE(car->brakeHeld());
+      EXPECT_EQ(car->nowCarMoveState, CarMoveState::Brake_BackOff);
+      EXPECT_EQ(controls.isBrake, kept.lightsTheLamp);
+      EXPECT_EQ(lamp.activeInHierarchy(), kept.lightsTheLamp);
+      Frame(2);
+      EXPECT_TRUE(car->brakeHeld());
+      kept.hold(false);
+      EXPECT_FALSE(car->brakeHeld());
+      EXPECT_FALSE(controls.isBrake);
+      EXPECT_FALSE(lamp.activeInHierarchy());
+    }
 }
 
 TEST_F(PedalTest, BrakeLampFollowsThePedal) {

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "game/core/CarSubject.h"
 #include "engine/ui/RectTransform.h"
 #include "game/vehicle/CarGearManager.h"
 #include "game/vehicle/controls/UIThrottle.h"
@@ -20,7 +21,7 @@ class TestScreenTest : public VehicleTest {
     engine::ui::UiService::Get().SetScreenSize(Vec2(1600.0f, 900.0f));
     car = &MakeCar();
     MakeModel();
-    VehicleHooks::currentSubject = [] { return Enums::CarCurrentSubject::SubjectThree; };
+    CarSubject::Instance().setCurrenSubject(Enums::CarCurrentSubject::SubjectThree);
     std::ifstream in(std::string(ROADTEST_SOURCE_DIR) + "/content/panels/VehicleControlsTest.json");
     std::stringstream text;
     text << in.rdbuf();

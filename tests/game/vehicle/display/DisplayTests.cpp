@@ -1,5 +1,6 @@
 // The home scene's dressing: the display car mounted and released on the AnimCarMove event,
 // spinning wheels, the sun's countdown and turn, and the clip player's routine.
+#include "game/core/CarSubject.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audioscene/AudioService.h"
 #include "engine/audioscene/AudioSourceComponent.h"
@@ -119,8 +120,7 @@ TEST_F(VehicleTest, SunTurnsEveryTenthFrameOnceAModeIsChosen) {
   EXPECT_EQ(system.indexFrame, 10);
   EXPECT_TRUE(SameRotation(sun.transform().rotation(), start));
 
-  Enums::CarCurrentSubject mode = Enums::CarCurrentSubject::Animation;
-  VehicleHooks::currentSubject = [&mode] { return mode; };
+  CarSubject::Instance().setCurrenSubject(Enums::CarCurrentSubject::Animation);
   const float dt = 0.05f;
   for (int frame = 1; frame <= 9; ++frame) app->RunFrame(dt);
   EXPECT_TRUE(light.enabled());
@@ -132,7 +132,7 @@ TEST_F(VehicleTest, SunTurnsEveryTenthFrameOnceAModeIsChosen) {
   for (int frame = 1; frame <= 10; ++frame) app->RunFrame(dt);
   EXPECT_TRUE(SameRotation(sun.transform().rotation(), start * Roll(2.0f * dt * 10.0f)));
 
-  mode = Enums::CarCurrentSubject::None;
+  CarSubject::Instance().setCurrenSubject(Enums::CarCurrentSubject::None);
   Frame();
   EXPECT_FALSE(light.enabled());
 }

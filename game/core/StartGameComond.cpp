@@ -1,0 +1,86 @@
+#include "game/core/StartGameComond.h"
+
+#include "engine/core/Log.h"
+#include "engine/panels/PanelManager.h"
+#include "engine/serial/ComponentRegistry.h"
+#include "engine/tasks/Awaiters.h"
+#include "engine/tasks/Scheduler.h"
+#include "game/core/AsyncLoadScen.h"
+#include "game/core/EndGameComond.h"
+#include "game/core/FlowHooks.h"
+#include "game/core/GameArchitecture.h"
+#include "game/core/InitGameSystem.h"
+#include "game/core/SceneCommandGate.h"
+#include "game/core/SceneLoadError.h"
+#include "game/core/SoundDefine.h"
+#include "game/core/SoundManager.h"
+#include "game/screens/UILoadingPanel.h"
+#include "game/vehicle/CarControler.h"
+#include "game/vehicle/CarManager.h"
+
+using engine::panels::PanelManager;
+using engine::tasks::Task;
+using Mode = Enums::CarCurrentSubject;
+
+namespace {
+
+// Everything from the send to the last step, with the gate held throughout.
+Task<void> Chain(Mode mode) {
+  SceneCommandGate::Hold hold;
+  std::string homeTip;
+  try {
+    co_await StartGameComond::Execute(mode);
+    co_await StartGameComond::LoadScene(mode);
+  } catch (const SceneLoadError& e) {
+    engine::Log::Error(std::string("场景加载失败：") + e.what());
+    homeTip = "场景“" + e.sceneName() + (e.stalled() ? "”加载超时，已返回首页" : "”加载失败，已返回首页");
+  }
+  if (!homeTip.empty()) co_await EndGameComond::ReturnHome(homeTip);
+}
+
+void OpenGamePanel() {
+  // The game screen opens by its registered name, so a build without one still drives.
+  if (engine::ComponentRegistry::Get().Find("UIGamePanel")) PanelManager::Get().Open("UIGamePanel");
+}
+
+}  // namespace
+
+void StartGameComond::Execute(engine::arch::Architecture&) {
+  if (!AsyncLoadScen::HasScene(carCurrentSubject)) {
+    engine::Log::Error("开始游戏：模式" + std::to_string(static_cast<int>(carCurrentSubject)) + "没有场景，忽略");
+    return;
+  }
+  if (!SceneCommandGate::TryEnter("StartGameComond")) return;
+  engine::tasks::Scheduler::Get().Forget(Chain(carCurrentSubject), {}, "StartGameComond");
+}
+
+Task<void> StartGameComond::Execute(Mode mode) {
+  // Closing hides first: the home panel stops its music and hands the display car's model back.
+  PanelManager::Get().CloseAll();
+  PanelManager::Get().Open<UILoadingPanel>();
+  co_await InitBeforeEnterScene(mode);
+}
+
+Task<void> StartGameComond::InitBeforeEnterScene(Mode mode) {
+  if (mode == Mode::SaiDao) co_await FlowHooks::InitNavigationMarkers();
+  co_await engine::tasks::NextFrame();
+}
+
+Task<void> StartGameComond::LoadScene(Mode mode) {
+  if (CarControler* car = CarControler::InstanceNotAutoCreate()) car->StopCarCollider();
+  CarManager::Instance().SetOriginParent();
+  co_await AsyncLoadScen::LoadScene(mode);
+  OpenGamePanel();
+  co_await GetArchitecture().GetSystem<InitGameSystem>().InitGame();
+  PanelManager::Get().Close<UILoadingPanel>();
+  co_await InitAfterEnterScene(mode);
+}
+
+Task<void> StartGameComond::InitAfterEnterScene(Mode mode) {
+  if (mode == Mode::SubjectTwo || mode == Mode::SubjectThree) {
+    SoundManager::Instance().PlaySound2D(SoundDefine::KSKS, 1.0f);
+  } else if (mode == Mode::SaiDao) {
+    FlowHooks::Call(FlowHooks::enterTaxiGame);
+  }
+  co_await engine::tasks::NextFrame();
+}

@@ -1,0 +1,120 @@
+#include "game/screens/UIHomePanel.h"
+
+#include <iostream>
+
+#include "engine/core/App.h"
+#include "engine/core/EventLog.h"
+#include "engine/core/Log.h"
+#include "engine/panels/PanelManager.h"
+#include "engine/platform/NetworkReachability.h"
+#include "game/core/CarSubject.h"
+#include "game/core/EventTool.h"
+#include "game/core/Events.h"
+#include "game/core/FlowHooks.h"
+#include "game/core/GameArchitecture.h"
+#include "game/core/SoundDefine.h"
+#include "game/core/SoundManager.h"
+#include "game/core/StartGameComond.h"
+#include "game/screens/UISettingPanel.h"
+
+using engine::panels::PanelManager;
+using Mode = Enums::CarCurrentSubject;
+
+namespace {
+void Bind(const engine::Handle<Button_Scale>& button, std::function<void()> handler) {
+  if (Button_Scale* b = button.Get()) b->onClick.AddListener(std::move(handler));
+}
+
+// Panels of other subsystems open by their registered names; one not built yet does nothing.
+void OpenByName(const std::string& panelName) {
+  if (engine::ComponentRegistry::Get().Find(panelName)) {
+    PanelManager::Get().Open(panelName);
+  } else {
+    engine::Log::Warning(panelName + "尚未提供");
+  }
+}
+}  // namespace
+
+void UIHomePanel::Reflect(engine::TypeBuilder<UIHomePanel>& t) {
+  t.Field("SubjectTwoButton", &UIHomePanel::SubjectTwoButton)
+      .Field("SubjectThreeButton", &UIHomePanel::SubjectThreeButton)
+      .Field("SaiDaoBtn", &UIHomePanel::SaiDaoBtn)
+      .Field("SetButton", &UIHomePanel::SetButton)
+      .Field("CarShapBtn", &UIHomePanel::CarShapBtn)
+      .Field("RemoveAdBtn", &UIHomePanel::RemoveAdBtn);
+}
+
+void UIHomePanel::OnInit(const std::shared_ptr<engine::panels::UIPanelData>&) {
+  FlowHooks::Call(FlowHooks::initSDK);
+  Bind(SubjectTwoButton, [this] { subject2Click(); });
+  Bind(SubjectThreeButton, [this] { subject3Click(); });
+  Bind(SaiDaoBtn, [this] { SaoDaoClick(); });
+  Bind(SetButton, [this] { SetClick(); });
+  Bind(CarShapBtn, [this] { CarShapClick(); });
+  Bind(RemoveAdBtn, [this] { RemoveAdClick(); });
+}
+
+void UIHomePanel::OnOpen(const std::shared_ptr<engine::panels::UIPanelData>&) {
+  SoundManager::Instance().PlayBGM(SoundDefine::HomeBG, 1.0f, 1.0f);
+  if (engine::NetworkReachability::Current() == engine::Reachability::NotReachable) {
+    QuitOffline();
+    return;
+  }
+  ShowAD();
+}
+
+void UIHomePanel::OnHide() {
+  if (SoundManager* sound = SoundManager::InstanceIfExists()) sound->StopBGM(true);
+  GetArchitecture().SendEvent(Events::AnimCarMove(false));
+}
+
+void UIHomePanel::ShowAD() {
+  FlowHooks::Call(FlowHooks::showInterstitial);
+  FlowHooks::Call(FlowHooks::showBanner);
+}
+
+void UIHomePanel::subject2Click() {
+  EventTool::s_clicksubject2();
+  GetArchitecture().SendCommand(StartGameComond(Mode::SubjectTwo));
+  CarSubject::Instance().setCurrenSubject(Mode::SubjectTwo);
+  FlowHooks::Call(FlowHooks::showBanner);
+}
+
+void UIHomePanel::subject3Click() {
+  EventTool::s_clicksubject3();
+  GetArchitecture().SendCommand(StartGameComond(Mode::SubjectThree));
+  CarSubject::Instance().setCurrenSubject(Mode::SubjectThree);
+  FlowHooks::Call(FlowHooks::showBanner);
+}
+
+void UIHomePanel::SaoDaoClick() {
+  CarSubject::Instance().setCurrenSubject(Mode::SaiDao);
+  GetArchitecture().SendCommand(StartGameComond(Mode::SaiDao));
+}
+
+void UIHomePanel::SetClick() { PanelManager::Get().Open<UISettingPanel>(); }
+
+void UIHomePanel::CarShapClick() {
+  EventTool::s_clickshape();
+  OnOpenOtherPanel_HideSelf("UIChangeCarAppearancePanel");
+}
+
+void UIHomePanel::RemoveAdClick() {
+  EventTool::s_removeAD();
+  OpenByName("UIRemoveAdPanel");
+}
+
+void UIHomePanel::OnOpenOtherPanel_HideSelf(const std::string& panelName) {
+  if (!engine::ComponentRegistry::Get().Find(panelName)) {
+    engine::Log::Warning(panelName + "尚未提供");
+    return;
+  }
+  PanelManager::Get().Open(panelName);
+  HideSelf();
+}
+
+void UIHomePanel::QuitOffline() {
+  std::cerr << "roadtest: no network is reachable, and the home screen needs one; quitting\n";
+  engine::EventLog::Emit("quit", {{"reason", "offline"}});
+  engine::App::Current().RequestQuit();
+}

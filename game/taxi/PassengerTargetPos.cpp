@@ -1,0 +1,21 @@
+#include "game/taxi/PassengerTargetPos.h"
+
+#include "engine/tasks/Scheduler.h"
+#include "game/core/GameArchitecture.h"
+#include "game/taxi/CarTaskSystem.h"
+#include "game/taxi/PassengerTrigger.h"
+
+void PassengerTargetPos::Init() {
+  if (PassengerTargetTrigger* t = passengerTargetTrigger.Get()) t->Init([this] { OnCarTrigger(); });
+}
+
+void PassengerTargetPos::Disarm() {
+  if (PassengerTargetTrigger* t = passengerTargetTrigger.Get()) t->DisableTrigger();
+}
+
+void PassengerTargetPos::OnCarTrigger() {
+  if (!PlayerCarStopped()) return;
+  Disarm();
+  engine::tasks::Scheduler::Get().Forget(GetArchitecture().GetSystem<CarTaskSystem>().CompleteOrderTask(orderId), {},
+                                         "CompleteOrderTask");
+}

@@ -1,0 +1,5 @@
+#pragma once
+#include "engine/panels/UIPanelData.h"
+
+// What the phone is opened with: nothing.
+struct UIPhonePanelData : engine::panels::UIPanelData {};
