@@ -1,97 +1,45 @@
 // gamescreendemo: the game screen in the game's window. It boots the game as `roadtest` does
-// (same command line), then stages a drive on a yard with lane lines and coloured posts behind
-// the car (so the mirrors have something to show), opens the game screen, launches the car and,
-// with `--shot FILE`, writes the frame drawn after `--after` seconds as a PNG and quits. With
-// `--settings` the in-drive settings are open in the picture; `--mode` picks the mode
-// (SubjectTwo, SubjectThree, SaiDao).
+// (same command line), enters a mode's scene through the start command from the home screen and,
+// with `--shot FILE`, writes the frame drawn `--after` seconds after the loading panel closed as a
+// PNG and quits. With `--settings` the in-drive settings are open in the picture; with `--tip`
+// the practice tip too; `--mode` picks the mode (SubjectTwo, SubjectThree, SaiDao); `--drive S`
+// holds the throttle for S seconds first, so the mirrors show the road going by.
 #include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/assets/ObjectTemplate.h"
 #include "engine/core/App.h"
-#include "engine/graphics/LightComponent.h"
-#include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/RenderService.h"
 #include "engine/panels/PanelManager.h"
-#include "engine/physicsscene/BoxCollider.h"
 #include "engine/render/Image.h"
-#include "engine/tasks/Scheduler.h"
 #include "game/app/GameRunner.h"
-#include "game/assets/ResLoader.h"
 #include "game/core/CarSubject.h"
+#include "game/core/GameArchitecture.h"
 #include "game/core/Main.h"
+#include "game/core/StartGameComond.h"
 #include "game/screens/UIGamePanel.h"
 #include "game/screens/UIGameSetPanel.h"
+#include "game/screens/UILoadingPanel.h"
+#include "game/vehicle/AllUIControlManager.h"
 #include "game/vehicle/CarControler.h"
 #include "game/vehicle/VehicleHooks.h"
 
 namespace {
 
+using Mode = Enums::CarCurrentSubject;
+
 struct DemoOptions {
   std::string shot;
-  double after = 2.0;
+  double after = 1.5;
+  double drive = 0.0;
   bool settings = false;
-  Enums::CarCurrentSubject mode = Enums::CarCurrentSubject::SubjectThree;
+  bool tip = false;
+  Mode mode = Mode::SaiDao;
 };
 
-void Instantiate(const std::string& address) {
-  auto handle = ResLoader::Instance().LoadAssestSync<engine::assets::ObjectTemplate>(address);
-  auto asset = handle ? handle->Get<engine::assets::ObjectTemplate>() : nullptr;
-  if (!asset) throw std::runtime_error("gamescreendemo: the template \"" + address + "\" could not be loaded");
-  asset->Instantiate();
-}
-
-void Box(engine::App& app, const char* name, engine::Vec3 at, engine::Vec3 size, engine::render::Color color) {
-  engine::Object& o = app.CreateObject(name);
-  o.transform().SetPosition(at);
-  auto& mesh = o.AddComponent<engine::MeshRenderer>();
-  mesh.mesh = engine::PrimitiveType::Box;
-  mesh.size = size;
-  mesh.color = color;
-}
-
-void BuildYard(engine::App& app) {
-  engine::Object& ground = app.CreateObject("Ground");
-  ground.transform().SetPosition({0.0f, -0.5f, 0.0f});
-  auto& floor = ground.AddComponent<engine::MeshRenderer>();
-  floor.mesh = engine::PrimitiveType::Box;
-  floor.size = {400.0f, 1.0f, 400.0f};
-  floor.color = {0.3f, 0.31f, 0.33f, 1.0f};
-  ground.AddComponent<engine::BoxCollider>().size = {400.0f, 1.0f, 400.0f};
-  // A lane 3.5 m wide with dashed centre line, running far behind and ahead of the car.
-  for (float x : {-1.75f, 5.25f}) Box(app, "Edge", {x, 0.005f, 0.0f}, {0.15f, 0.01f, 300.0f}, {0.95f, 0.95f, 0.9f, 1.0f});
-  for (float z = -150.0f; z < 150.0f; z += 6.0f) Box(app, "Dash", {1.75f, 0.005f, z}, {0.15f, 0.01f, 2.0f}, {0.95f, 0.85f, 0.2f, 1.0f});
-  // Posts and houses on both sides, behind and ahead.
-  for (float z = -60.0f; z <= 60.0f; z += 12.0f) {
-    Box(app, "PostL", {-4.0f, 0.6f, z}, {0.3f, 1.2f, 0.3f}, {0.9f, 0.4f, 0.1f, 1.0f});
-    Box(app, "PostR", {8.0f, 0.6f, z}, {0.3f, 1.2f, 0.3f}, {0.2f, 0.5f, 0.9f, 1.0f});
-    Box(app, "HouseL", {-12.0f, 3.0f, z}, {6.0f, 6.0f, 8.0f}, {0.82f, 0.72f, 0.6f, 1.0f});
-    Box(app, "HouseR", {16.0f, 2.5f, z}, {6.0f, 5.0f, 8.0f}, {0.65f, 0.75f, 0.62f, 1.0f});
-  }
-  Box(app, "Follower", {0.0f, 0.75f, -12.0f}, {1.8f, 1.5f, 4.2f}, {0.85f, 0.1f, 0.1f, 1.0f});
-  engine::Object& sun = app.CreateObject("Sun");
-  sun.transform().SetEulerAngles({50.0f, 30.0f, 0.0f});
-  sun.AddComponent<engine::LightComponent>().intensity = 1.1f;
-}
-
-void StageDrive(const DemoOptions& demo) {
-  engine::App& app = engine::App::Current();
-  BuildYard(app);
-  Instantiate("GameCamera");
-  const Enums::CarCurrentSubject mode = demo.mode;
-  CarSubject::Instance().setCurrenSubject(mode);
-  VehicleHooks::setPosAction = [] {
-    CarControler& car = CarControler::Instance();
-    car.transform().SetPositionAndRotation({0.0f, 0.3f, 0.0f}, engine::QuatIdentity());
-    if (auto* body = car.rigidbodyCar.Get()) body->SetVelocity(engine::Vec3(0.0f));
-  };
-  engine::panels::PanelManager::Get().Open<UIGamePanel>();
-  engine::tasks::Scheduler::Get().Forget(CarControler::Instance().InitGameCar_Lancher(), {}, "gamescreendemo launch");
-}
-
 void Shoot(const std::string& path) {
+  // The frame just drawn, drawn again into a texture of the window's size and read back.
   auto& render = engine::RenderService::Get();
   auto& renderer = render.renderer();
   const engine::render::PixelSize size = renderer.TargetSize({});
@@ -106,6 +54,12 @@ void Shoot(const std::string& path) {
   std::cout << "gamescreendemo: wrote " << path << "\n";
 }
 
+Mode ModeNamed(const std::string& name) {
+  if (name == "SubjectTwo") return Mode::SubjectTwo;
+  if (name == "SubjectThree") return Mode::SubjectThree;
+  return Mode::SaiDao;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -115,13 +69,11 @@ int main(int argc, char** argv) {
     const std::string a = argv[i];
     if (a == "--shot" && i + 1 < argc) demo.shot = argv[++i];
     else if (a == "--after" && i + 1 < argc) demo.after = std::stod(argv[++i]);
+    else if (a == "--drive" && i + 1 < argc) demo.drive = std::stod(argv[++i]);
     else if (a == "--settings") demo.settings = true;
-    else if (a == "--mode" && i + 1 < argc) {
-      const std::string m = argv[++i];
-      demo.mode = m == "SubjectTwo" ? Enums::CarCurrentSubject::SubjectTwo
-                  : m == "SaiDao"   ? Enums::CarCurrentSubject::SaiDao
-                                    : Enums::CarCurrentSubject::SubjectThree;
-    } else args.push_back(a);
+    else if (a == "--tip") demo.settings = demo.tip = true;
+    else if (a == "--mode" && i + 1 < argc) demo.mode = ModeNamed(argv[++i]);
+    else args.push_back(a);
   }
   CommandLine options;
   try {
@@ -130,22 +82,59 @@ int main(int argc, char** argv) {
     std::cerr << "gamescreendemo: " << e.what() << "\n" << CommandLine::Usage() << "\n";
     return 2;
   }
-  std::optional<double> stagedAt;
-  bool settingsOpen = false;
+  std::optional<double> bootedAt, drivingAt;
+  bool sent = false, settingsOpen = false;
   try {
     return GameRunner::Run(options, std::cerr, [&] {
       engine::App& app = engine::App::Current();
-      if (!stagedAt && Main::bootDone) {
-        stagedAt = app.time().time;
-        StageDrive(demo);
+      const double now = app.time().time;
+      if (!Main::bootDone) return false;
+      if (!bootedAt) bootedAt = now;
+      if (!sent && now - *bootedAt > 0.5) {
+        sent = true;
+        // A scene without start marks of its own gets the car on its "StartPos", else the origin.
+        if (!VehicleHooks::setPosAction)
+          VehicleHooks::setPosAction = [] {
+            CarControler& car = CarControler::Instance();
+            engine::Object* mark = engine::App::Current().FindObject("StartPos");
+            const engine::Vec3 at = mark ? mark->transform().position() : engine::Vec3(0.0f, 0.3f, 0.0f);
+            const engine::Quat facing = mark ? mark->transform().rotation() : engine::QuatIdentity();
+            if (auto* body = car.rigidbodyCar.Get()) {
+              body->SetVelocity(engine::Vec3(0.0f));
+              body->Teleport(at, facing);
+            } else {
+              car.transform().SetPositionAndRotation(at, facing);
+            }
+            car.StopMotorValue();
+          };
+        // As the home screen's mode buttons do.
+        CarSubject::Instance().setCurrenSubject(demo.mode);
+        GetArchitecture().SendCommand(StartGameComond(demo.mode));
       }
-      if (!stagedAt) return false;
-      const double since = app.time().time - *stagedAt;
-      if (demo.settings && !settingsOpen && since > demo.after * 0.5) {
+      auto& panels = engine::panels::PanelManager::Get();
+      if (!drivingAt) {
+        if (sent && UIGamePanel::Current() && !panels.Get<UILoadingPanel>()) {
+          drivingAt = now;
+          if (demo.drive > 0.0) AllUIControlManager::Instance().isThrottle = true;  // the throttle bar held
+        }
+        return false;
+      }
+      const double since = now - *drivingAt;
+      if (AllUIControlManager::Instance().isThrottle) {
+        if (since < demo.drive) {
+          CarControler::Instance().currentThrottleRatio = 0.5f;
+        } else {
+          AllUIControlManager::Instance().isThrottle = false;
+          CarControler::Instance().SetCarMoveController(CarMoveState::Idle);
+        }
+      }
+      const double shotAt = demo.drive + demo.after;
+      if (demo.settings && !settingsOpen && since > shotAt - 0.5) {
         settingsOpen = true;
-        engine::panels::PanelManager::Get().Open<UIGameSetPanel>();
+        UIGameSetPanel& set = panels.Open<UIGameSetPanel>();
+        if (demo.tip && set.carStatetoggle) set.carStatetoggle->SetIsOn(true);
       }
-      if (!demo.shot.empty() && since > demo.after) {
+      if (!demo.shot.empty() && since > shotAt) {
         Shoot(demo.shot);
         return true;
       }
