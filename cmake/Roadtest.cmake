@@ -16,6 +16,11 @@ if(ROADTEST_SANITIZE)
   target_link_options(roadtest_options INTERFACE -fsanitize=address,undefined)
 endif()
 
+if(ROADTEST_TSAN)
+  target_compile_options(roadtest_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
+  target_link_options(roadtest_options INTERFACE -fsanitize=thread)
+endif()
+
 # ROADTEST_ONLY: an optional list of folders (relative to the top, e.g. "engine/core;tests/engine/core")
 # that limits which modules are configured; handy while one module is being worked on.
 set(ROADTEST_ONLY "" CACHE STRING "Configure only these module folders (empty: all)")
@@ -66,6 +71,11 @@ function(roadtest_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE roadtest_options ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  # The thread-sanitizer build builds and runs only the tests whose code works across threads.
+  if(ROADTEST_TSAN AND NOT "threads" IN_LIST ARG_LABELS)
+    set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL TRUE)
+    return()
+  endif()
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "ROADTEST_TEST_DATA=${ROADTEST_DATA_DIR};ROADTEST_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp/${name};SDL_AUDIODRIVER=dummy"

@@ -28,9 +28,11 @@ std::string Trim(std::string text) {
 
 std::string Quote(const std::string& text) { return "'" + text + "'"; }
 
-// Reads a bundle through its stream and checks it against the manifest. Runs on workers.
-std::shared_ptr<const BundleContents> ReadBundle(const std::shared_ptr<DecryptionServices>& decryption,
-                                                 const BundleFileInfo& info) {
+// Reads a bundle through its decryption stream to the end, handing each piece of plain
+// bytes to `take`, and checks the content CRC. Runs on workers.
+template <class Take>
+void ReadPlain(const std::shared_ptr<DecryptionServices>& decryption, const BundleFileInfo& info, std::size_t bufferSize,
+               Take&& take) {
   const std::string what = "bundle " + Quote(info.fileName) + " of package " + Quote(info.packageName);
   std::unique_ptr<BundleReadStream> stream;
   try {
@@ -39,25 +41,70 @@ std::shared_ptr<const BundleContents> ReadBundle(const std::shared_ptr<Decryptio
     throw BundleError(what + " cannot be opened: " + e.what());
   }
   if (!stream) throw BundleError(what + " cannot be opened: the decryption service gave no stream");
-  const std::size_t bufferSize = std::max<std::size_t>(1, decryption ? decryption->ReadBufferSize() : 64 * 1024);
+  bufferSize = std::max<std::size_t>(1, bufferSize);
   std::vector<std::uint8_t> buffer(bufferSize);
-  std::vector<std::uint8_t> bytes;
+  std::uint32_t crc = 0;
   try {
     for (;;) {
       const std::size_t n = stream->Read(buffer.data(), 0, bufferSize);
       if (n == 0) break;
       if (n > bufferSize) throw AssetError("the stream delivered more bytes than asked");
-      bytes.insert(bytes.end(), buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(n));
+      const std::span<const std::uint8_t> piece(buffer.data(), n);
+      crc = Crc32Update(crc, piece);
+      take(piece);
     }
   } catch (const std::exception& e) {
     throw BundleError(what + " cannot be read: " + e.what());
   }
-  const std::uint32_t crc = Crc32(bytes);
   if (crc != info.contentCrc) {
     throw BundleError(what + " failed its content check (CRC " + CrcText(crc) + ", expected " + CrcText(info.contentCrc) +
                       "): wrong key or damaged file " + info.loadPath.string());
   }
-  return BundleContents::Parse(std::move(bytes), info.fileName);
+}
+
+// A load reads through the service's own buffer size and keeps the bytes.
+std::vector<std::uint8_t> ReadPlainBytes(const std::shared_ptr<DecryptionServices>& decryption, const BundleFileInfo& info) {
+  std::vector<std::uint8_t> bytes;
+  ReadPlain(decryption, info, decryption ? decryption->ReadBufferSize() : 64 * 1024,
+            [&](std::span<const std::uint8_t> piece) { bytes.insert(bytes.end(), piece.begin(), piece.end()); });
+  return bytes;
+}
+
+// The start's check keeps nothing, so it reads in large pieces.
+void CheckContent(const std::shared_ptr<DecryptionServices>& decryption, const BundleFileInfo& info) {
+  ReadPlain(decryption, info, 256 * 1024, [](std::span<const std::uint8_t>) {});
+}
+
+std::shared_ptr<const BundleContents> ReadBundle(const std::shared_ptr<DecryptionServices>& decryption,
+                                                 const BundleFileInfo& info) {
+  return BundleContents::Parse(ReadPlainBytes(decryption, info), info.fileName);
+}
+
+// Why the bundle file at info.loadPath does not match its manifest entry; empty when it
+// does. Runs on workers.
+std::string CheckBundleFile(const std::shared_ptr<DecryptionServices>& decryption, const BundleFileInfo& info,
+                            const ManifestBundle& bundle) {
+  const std::string what = "bundle " + Quote(info.fileName) + " of package " + Quote(info.packageName);
+  const std::string file = info.loadPath.string();
+  std::error_code ec;
+  if (!fs::is_regular_file(info.loadPath, ec)) return what + " is missing: " + file;
+  const std::uintmax_t size = fs::file_size(info.loadPath, ec);
+  if (ec) return what + " cannot be read: " + file + ": " + ec.message();
+  if (size != bundle.fileSize) {
+    return what + " failed its size check (" + std::to_string(size) + " bytes, expected " + std::to_string(bundle.fileSize) +
+           "): damaged file " + file;
+  }
+  try {
+    const std::uint32_t crc = FileCrc32(info.loadPath);
+    if (crc != bundle.fileCrc) {
+      return what + " failed its file check (CRC " + CrcText(crc) + ", expected " + CrcText(bundle.fileCrc) +
+             "): damaged file " + file;
+    }
+    CheckContent(decryption, info);
+  } catch (const std::exception& e) {
+    return e.what();
+  }
+  return {};
 }
 
 // The manifest named by the version file in `folder` (or by `manifestFolder` when given).
@@ -201,6 +248,60 @@ std::shared_ptr<AsyncOperation> AssetPackage::InitializeAsync(InitializeParamete
           } else {
             params_ = InitializeParameters{};
             op->Fail(error);
+          }
+        });
+      },
+      kInitPriority);
+  return op;
+}
+
+std::shared_ptr<AsyncOperation> AssetPackage::VerifyBundlesAsync() {
+  auto op = std::make_shared<AsyncOperation>();
+  op->SetProcessing();
+  if (!manifest_) {
+    op->Fail(NotReady("check its bundles"));
+    return op;
+  }
+  // Where each bundle is read from is decided here, on the main thread; the reading is done
+  // by a worker.
+  struct Item {
+    const ManifestBundle* bundle;
+    fs::path path;
+    bool cached;  // a downloaded copy, which may simply be fetched again
+  };
+  std::vector<Item> items;
+  for (const auto& bundle : manifest_->bundles) {
+    // Offline every bundle has its place in the data folder, there or not; in host mode a
+    // bundle that is neither cached nor built in is left for the downloader.
+    if (auto path = ResolveBundlePath(bundle))
+      items.push_back(Item{&bundle, *path, params_.mode == PlayMode::Host && path->parent_path() == CacheFolder()});
+  }
+  auto manifest = manifest_;  // keeps the entries alive while the worker reads
+  auto decryption = params_.decryption;
+  const std::string name = name_;
+  auto& runner = system_.Runner();
+  runner.RunOnWorker(
+      [&runner, op, manifest, decryption, name, items = std::move(items)] {
+        std::string errors;
+        std::vector<std::string> removed;
+        for (const Item& item : items) {
+          const BundleFileInfo info{name, item.bundle->fileName, item.path, item.bundle->contentCrc};
+          std::string error = CheckBundleFile(decryption, info, *item.bundle);
+          if (error.empty()) continue;
+          if (item.cached) {
+            std::error_code ec;
+            fs::remove(item.path, ec);
+            removed.push_back(error + "; the cached copy is removed and will be downloaded again");
+            continue;
+          }
+          errors += (errors.empty() ? "" : "; ") + error;
+        }
+        runner.PostToMain([op, errors, removed] {
+          for (const auto& line : removed) engine::Log::Warning(line);
+          if (errors.empty()) {
+            op->Succeed();
+          } else {
+            op->Fail(errors);
           }
         });
       },

@@ -38,6 +38,14 @@ class AssetPackage {
   // a second initialisation, or a missing or malformed manifest.
   std::shared_ptr<AsyncOperation> InitializeAsync(InitializeParameters params);
 
+  // Checks every bundle of the active manifest that is on disk against the manifest: its
+  // size, the CRC of the file as stored and the CRC of its content read through the
+  // decryption service. Fails naming each bundle at fault and the check it failed. Offline
+  // (and in editor simulation) a bundle that is not there fails too; in host mode a missing
+  // bundle is left for the downloader, and a damaged cached copy is removed so that it is
+  // downloaded again.
+  std::shared_ptr<AsyncOperation> VerifyBundlesAsync();
+
   // <data>/<root>/<package> and <persistent>/<root>/<package>.
   std::filesystem::path BuiltinRootFolder() const;
   std::filesystem::path SandboxRootFolder() const;

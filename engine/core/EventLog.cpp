@@ -1,5 +1,6 @@
 #include "engine/core/EventLog.h"
 
+#include <chrono>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -16,6 +17,11 @@ struct State {
   int nextId = 1;
   std::vector<std::pair<int, EventLog::Listener>> listeners;
 };
+
+// Real seconds since the process started, whatever clock the game runs on: headless runs let
+// the game's real time follow frame time, but the log's `wall` is there to measure real time.
+const auto gProcessStart = std::chrono::steady_clock::now();
+double WallSeconds() { return std::chrono::duration<double>(std::chrono::steady_clock::now() - gProcessStart).count(); }
 
 State& state() {
   static State s;
@@ -38,7 +44,7 @@ void EventLog::Emit(std::string_view kind, nlohmann::json fields) {
     event["t"] = 0.0;
     event["frame"] = 0;
   }
-  event["wall"] = RealClock::Now();
+  event["wall"] = WallSeconds();
   event["event"] = std::string(kind);
   if (fields.is_object())
     for (auto& [key, value] : fields.items()) event[key] = std::move(value);

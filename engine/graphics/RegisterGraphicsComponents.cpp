@@ -4,6 +4,7 @@
 #include "engine/graphics/GraphicsCodecs.h"
 #include "engine/graphics/LightComponent.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/YawSway.h"
 
 namespace engine {
 
@@ -12,6 +13,7 @@ void RegisterGraphicsComponents() {
   r.Register<MeshRenderer>("MeshRenderer");
   r.Register<LightComponent>("Light");
   r.Register<CameraComponent>("Camera");
+  r.Register<YawSway>("YawSway");
 }
 
 }  // namespace engine

@@ -180,6 +180,11 @@ void RenderService::RenderFrame() {
     fn(list_, target);
   }
   renderer_->Render(list_);
+  if (!afterDraw_.empty()) {
+    std::vector<DrawnCallback> callbacks;
+    callbacks.swap(afterDraw_);
+    for (auto& callback : callbacks) callback(*renderer_);
+  }
   renderer_->Present();
 }
 

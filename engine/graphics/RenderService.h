@@ -46,6 +46,11 @@ class RenderService : public AppService {
   int AddOverlay(int order, Overlay overlay);
   void RemoveOverlay(int id);
 
+  // Runs once after the next frame is drawn and before it is shown, with the renderer, so the
+  // picture can be read back (the window's target is 0).
+  using DrawnCallback = std::function<void(render::Renderer& renderer)>;
+  void AfterNextDraw(DrawnCallback callback) { afterDraw_.push_back(std::move(callback)); }
+
   // The list built for the last frame (tests read it).
   const render::DrawList& lastDrawList() const { return list_; }
   // Builds the draw list for the current scene state without rendering it: cameras, meshes
@@ -81,6 +86,7 @@ class RenderService : public AppService {
   std::vector<OverlayEntry> overlays_;
   int nextOverlayId_ = 1;
   int hookId_ = 0;
+  std::vector<DrawnCallback> afterDraw_;
 
   int generation_ = 0;
   Vec3 ambient_{0.35f};

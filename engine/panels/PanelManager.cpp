@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/EventLog.h"
 #include "engine/core/Log.h"
 #include "engine/serial/Document.h"
 #include "engine/ui/Canvas.h"
@@ -12,6 +13,11 @@ namespace engine::panels {
 namespace {
 
 const char* const kLevelNames[] = {"Common", "PopUp"};
+
+// The run's event log hears every change of a panel: open, show (a hidden one again), hide, close.
+void Report(const std::string& name, const char* action) {
+  EventLog::Emit("panel", {{"name", name}, {"action", action}});
+}
 
 Object& MakeLevel(Object& root, const char* name) {
   Object& level = root.AdoptChild(std::make_unique<Object>(name));
@@ -97,7 +103,10 @@ void PanelManager::Show(UIPanel& panel, const std::shared_ptr<UIPanelData>& data
 UIPanel& PanelManager::Open(const std::string& name, PanelLevel level, std::shared_ptr<UIPanelData> data) {
   Prune();
   if (UIPanel* existing = Find(name)) {
+    const bool wasHidden = !existing->object().activeSelf();
+    Handle<UIPanel> alive(existing);
     Show(*existing, data);
+    if (wasHidden && alive && existing->object().activeSelf()) Report(name, "show");
     return *existing;
   }
   if (!loader_) throw PanelError("panel '" + name + "': no template loader is set");
@@ -124,6 +133,7 @@ UIPanel& PanelManager::Open(const std::string& name, PanelLevel level, std::shar
   panel->OnInit(data);
   if (!alive || panel->closing_) throw PanelError("panel '" + name + "': it closed while it was being made");
   Show(*panel, data);
+  if (alive) Report(name, "open");
   return *panel;
 }
 
@@ -135,6 +145,7 @@ void PanelManager::Hide(UIPanel& panel) {
   if (!alive) return;
   panel.hiding_ = false;
   panel.object().SetActive(false);
+  Report(panel.panelName(), "hide");
 }
 
 void PanelManager::Close(UIPanel& panel) {
@@ -142,9 +153,11 @@ void PanelManager::Close(UIPanel& panel) {
   Handle<UIPanel> alive(&panel);
   panel.closing_ = true;
   // Closing hides first (unless the panel is being hidden already and closes from OnHide).
+  const std::string name = panel.panelName();
   if (panel.object().activeSelf() && !panel.hiding_) {
     panel.OnHide();
     if (alive) panel.object().SetActive(false);
+    Report(name, "hide");
   }
   if (alive) panel.OnClose();
   std::function<void()> release;
@@ -157,6 +170,7 @@ void PanelManager::Close(UIPanel& panel) {
     }
   if (alive) App::Current().Destroy(panel.object());
   if (release) release();
+  Report(name, "close");
   Prune();
 }
 

@@ -1,12 +1,11 @@
 #include "engine/store/AtomicFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 namespace engine {
 namespace {
@@ -63,12 +62,35 @@ void WriteFileAtomically(const std::filesystem::path& target, std::string_view c
 }
 
 std::string ReadWholeFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw FileError(file.string() + ": cannot open for reading");
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  if (in.bad()) throw FileError(file.string() + ": read failed");
-  return ss.str();
+  // Opened without blocking and refused unless it is a regular file: a pipe or a device in
+  // its place would otherwise hang the reader.
+  const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) throw FileError(Errno(file, "cannot open for reading"));
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) {
+    const std::string message = Errno(file, "cannot be examined");
+    ::close(fd);
+    throw FileError(message);
+  }
+  if (!S_ISREG(info.st_mode)) {
+    ::close(fd);
+    throw FileError(file.string() + ": not a regular file");
+  }
+  std::string text;
+  char buffer[64 * 1024];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      const std::string message = Errno(file, "read failed");
+      ::close(fd);
+      throw FileError(message);
+    }
+    if (n == 0) break;
+    text.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return text;
 }
 
 }  // namespace engine

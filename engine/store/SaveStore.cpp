@@ -47,14 +47,33 @@ void SaveStore::Delete(const std::string& key) {
   std::filesystem::remove(PathOf(key), ec);
 }
 
-std::filesystem::path SaveStore::KeepAside(const std::string& key) {
-  const auto from = PathOf(key);
+namespace {
+// The first <key>.bad-N.json not taken yet.
+std::filesystem::path FreeBadName(const std::string& key) {
   for (int n = 1;; ++n) {
     auto to = DataFolder::Persistent() / (key + ".bad-" + std::to_string(n) + ".json");
-    if (std::filesystem::exists(to)) continue;
-    std::filesystem::rename(from, to);
-    return to;
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(to, ec))) return to;
   }
+}
+}  // namespace
+
+std::filesystem::path SaveStore::KeepAside(const std::string& key) {
+  const auto from = PathOf(key);
+  const auto to = FreeBadName(key);
+  std::filesystem::rename(from, to);
+  return to;
+}
+
+std::filesystem::path SaveStore::KeepCopy(const std::string& key) {
+  const auto from = PathOf(key);
+  const auto to = FreeBadName(key);
+  try {
+    WriteFileAtomically(to, ReadWholeFile(from));
+  } catch (const FileError& e) {
+    throw StoreError(e.what());
+  }
+  return to;
 }
 
 }  // namespace engine

@@ -24,6 +24,9 @@ class SaveStore {
   static void Delete(const std::string& key);
   // Moves an unreadable record out of the way (kept as <key>.bad-N.json) and returns its new path.
   static std::filesystem::path KeepAside(const std::string& key);
+  // Copies the stored record, as it is, to the same kind of name and returns the copy's path
+  // (for a record that was read but had to be mended). Throws StoreError when it cannot.
+  static std::filesystem::path KeepCopy(const std::string& key);
   static std::filesystem::path PathOf(const std::string& key);
 };
 

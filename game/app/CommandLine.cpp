@@ -14,7 +14,7 @@ T Number(const std::string& flag, const std::string& text) {
 }  // namespace
 
 const char* CommandLine::Usage() {
-  return "usage: roadtest [--headless] [--seconds S | --frames N] [--data-dir DIR] [--debug] [--set key=value]...";
+  return "usage: roadtest [--headless] [--seconds S | --frames N] [--data-dir DIR] [--debug] [--set key=value]... [--script FILE] [--events FILE|-]";
 }
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
@@ -44,6 +44,12 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
       const std::string& kv = value();
       if (kv.find('=') == std::string::npos || kv.front() == '=') throw std::invalid_argument("--set needs key=value, not '" + kv + "'");
       c.settings.push_back(kv);
+    } else if (a == "--script") {
+      c.script = value();
+      if (c.script.empty()) throw std::invalid_argument("--script needs a file");
+    } else if (a == "--events") {
+      c.events = value();
+      if (c.events.empty()) throw std::invalid_argument("--events needs a file or -");
     } else {
       throw std::invalid_argument("unknown argument '" + a + "'");
     }

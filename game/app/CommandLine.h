@@ -1,6 +1,6 @@
 #pragma once
 // The game's command line: --headless, --seconds S, --frames N, --data-dir DIR, --debug,
-// --set key=value.
+// --set key=value, --script FILE, --events FILE|-.
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -13,6 +13,8 @@ struct CommandLine {
   std::string dataDir;
   bool debug = false;
   std::vector<std::string> settings;  // "key=value"
+  std::string script;                 // a script of steps that drives the run (README: Scripts)
+  std::string events;                 // where the event log goes, "-" for standard output
 
   // Throws std::invalid_argument with a message for the user.
   static CommandLine Parse(const std::vector<std::string>& args);

@@ -1,10 +1,14 @@
 #include "game/app/GameRunner.h"
 
+#include <memory>
+#include <optional>
 #include <ostream>
 
 #include "engine/audioscene/AudioSourceComponent.h"
 #include "engine/camera/RegisterCameraComponents.h"
 #include "engine/core/App.h"
+#include "engine/core/EventLog.h"
+#include "engine/platform/InputService.h"
 #include "engine/graphics/RegisterGraphicsComponents.h"
 #include "engine/physicsscene/PhysicsComponents.h"
 #include "engine/core/Log.h"
@@ -14,15 +18,20 @@
 #include "engine/serial/Document.h"
 #include "engine/store/AtomicFile.h"
 #include "engine/ui/RegisterUiComponents.h"
+#include "game/app/RunEvents.h"
+#include "game/app/ScriptRunner.h"
 #include "game/app/WindowedRun.h"
 #include "game/ads/RegisterAdComponents.h"
 #include "game/assets/RegisterAssetComponents.h"
+#include "game/core/DataManager.h"
 #include "game/core/Main.h"
 #include "game/core/RegisterCoreComponents.h"
+#include "game/garage/RegisterGarageComponents.h"
 #include "game/core/SkipLogo.h"
 #include "game/screens/RegisterScreenComponents.h"
 #include "game/screens/ScreensSetup.h"
 #include "game/screens/UITip.h"
+#include "game/exam/RegisterExamComponents.h"
 #include "game/taxi/RegisterTaxiComponents.h"
 #include "game/vehicle/controls/UIGear.h"
 #include "game/vehicle/RegisterVehicleComponents.h"
@@ -40,7 +49,9 @@ void GameRunner::RegisterComponents() {
   RegisterScreenComponents();
   RegisterVehicleComponents();
   RegisterVehicleControlComponents();
+  RegisterExamComponents();
   RegisterAdComponents();
+  RegisterGarageComponents();
   RegisterTaxiComponents();
 }
 
@@ -56,6 +67,28 @@ void GameRunner::LoadBootScene(engine::Scene& scene, const std::filesystem::path
 }
 
 int GameRunner::Run(const CommandLine& options, std::ostream& errors, std::function<bool()> stopWhen) {
+  std::optional<Script> script;
+  if (!options.script.empty()) {
+    try {
+      script = Script::FromFile(options.script);
+    } catch (const ScriptError& e) {
+      errors << "roadtest: " << e.what() << "\n";
+      return 2;
+    }
+  }
+  // The log is open before anything happens, so the boot is in it too; it closes with the run.
+  struct EventFile {
+    ~EventFile() { engine::EventLog::CloseFile(); }
+  } eventFile;
+  if (!options.events.empty()) {
+    try {
+      engine::EventLog::OpenFile(options.events);
+    } catch (const std::runtime_error& e) {
+      errors << "roadtest: " << e.what() << "\n";
+      return 1;
+    }
+  }
+  DataManager::quitSaveError.clear();
   if (!options.dataDir.empty()) engine::DataFolder::SetPersistent(options.dataDir);
   for (const auto& kv : options.settings) engine::Settings::OverrideFromArgument(kv);
   engine::Settings::Reload();
@@ -69,6 +102,13 @@ int GameRunner::Run(const CommandLine& options, std::ostream& errors, std::funct
   config.headless = !window.windowed();
   engine::App app(config);
   window.Attach(app);
+  RunEvents runEvents;
+  std::unique_ptr<ScriptRunner> runner;
+  if (script) {
+    runner = std::make_unique<ScriptRunner>(std::move(*script), window.windowed(), errors);
+    runner->SetInner(window.input());
+    engine::InputService::Get().SetBackend(runner.get());
+  }
 
   SkipLogo::BeforeSplashScreen();
   engine::Scene& boot = app.CreateScene("Boot");
@@ -83,23 +123,50 @@ int GameRunner::Run(const CommandLine& options, std::ostream& errors, std::funct
     UIGear::showTip = [](const std::string& text) { UITip::Show(text); };
   } catch (const std::exception& e) {
     errors << "roadtest: the boot scene cannot be read: " << e.what() << "\n";
+    runEvents.Quit("error");
+    engine::InputService::Get().SetBackend(nullptr);
     return 1;
   }
 
   const double endTime = options.seconds.value_or(-1.0);
   const long long endFrame = options.frames.value_or(-1);
+  std::string reason;
   while (!app.quitRequested()) {
     window.RunFrame(app);
     // Headless runs end on a failed start; a window stays, showing the error, until closed.
     if (!Main::bootError.empty() && config.headless) break;
-    if (endTime >= 0 && app.time().time >= endTime - 1e-9) app.RequestQuit();
-    if (endFrame >= 0 && app.time().frameCount >= endFrame) app.RequestQuit();
-    if (stopWhen && stopWhen()) app.RequestQuit();
+    if (endTime >= 0 && app.time().time >= endTime - 1e-9) {
+      app.RequestQuit();
+      reason = "seconds";
+    }
+    if (endFrame >= 0 && app.time().frameCount >= endFrame) {
+      app.RequestQuit();
+      reason = "frames";
+    }
+    if (stopWhen && stopWhen()) {
+      app.RequestQuit();
+      reason = "stopped";
+    }
   }
+  if (!Main::bootError.empty()) reason = "error";
+  else if (runner && runner->failed()) reason = "script failed";
+  else if (runner && runner->quitAsked()) reason = "script";
+  else if (reason.empty()) reason = window.windowed() ? "window" : "request";
+  runEvents.Quit(reason);
   app.Shutdown();
+  engine::InputService::Get().SetBackend(nullptr);
   engine::RealClock::SetSource(nullptr);
   if (!Main::bootError.empty()) {
     errors << "roadtest: start-up failed: " << Main::bootError << "\n";
+    return 1;
+  }
+  if (!DataManager::quitSaveError.empty())
+    errors << "roadtest: the record could not be saved at quit: " << DataManager::quitSaveError << "\n";
+  if (runner && runner->failed()) {
+    errors << "roadtest: " << runner->failure() << "\n";
+    return 3;
+  }
+  if (!DataManager::quitSaveError.empty()) {
     return 1;
   }
   return 0;

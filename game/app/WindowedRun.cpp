@@ -39,6 +39,8 @@ WindowedRun::~WindowedRun() {
   window_.reset();
 }
 
+engine::InputBackend* WindowedRun::input() const { return window_.get(); }
+
 void WindowedRun::Attach(engine::App& app) {
   attached_ = true;
   if (!window_) {

@@ -11,6 +11,7 @@
 
 namespace engine {
 class App;
+class InputBackend;
 class Window;
 namespace render {
 class GlRenderer;
@@ -31,6 +32,8 @@ class WindowedRun {
   WindowedRun& operator=(const WindowedRun&) = delete;
 
   bool windowed() const { return window_ != nullptr; }
+  // The window's input, for a script to join (none headless).
+  engine::InputBackend* input() const;
 
   // With a window: gives the App's render service the OpenGL renderer and makes the window the
   // input backend. Headless: real time follows frame time, so a run repeats exactly.

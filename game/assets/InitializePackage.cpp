@@ -123,6 +123,15 @@ Task<void> InitializePackage::InitPackage() {
     Log::Warning(initialization->Error());
     throw engine::assets::PackageError(initialization->Error());
   }
+  // Every bundle on disk is checked once, before anything loads from it: a damaged, empty or
+  // missing file stops the start here, naming itself and the check it failed, instead of
+  // showing later as a template that does not load or a clip that stays silent.
+  auto check = package->VerifyBundlesAsync();
+  co_await WaitForOperation(check);
+  if (!check->Succeeded()) {
+    Log::Warning(check->Error());
+    throw engine::assets::BundleError(check->Error());
+  }
   Log::Warning("获取包裹的内置文件根路径" + package->BuiltinRootFolder().string());
   Log::Warning(package->SandboxRootFolder().string());
   Log::Info("Init resource package version : " + package->PackageVersion());

@@ -1,6 +1,7 @@
 #include "game/assets/PackageClips.h"
 
 #include "engine/assets/AssetRuntime.h"
+#include "engine/core/Log.h"
 
 std::shared_ptr<const engine::AudioClip> PackageClips::Load(const std::string& address) {
   if (address.empty() || !engine::App::HasCurrent()) return nullptr;
@@ -12,6 +13,10 @@ std::shared_ptr<const engine::AudioClip> PackageClips::Load(const std::string& a
   if (!package) return nullptr;
   engine::assets::AssetHandle handle = package->LoadAssetSync(address, "clip");
   auto clip = handle.Get<const engine::AudioClip>();
-  if (clip) self.handles_[address] = std::move(handle);
+  if (clip) {
+    self.handles_[address] = std::move(handle);
+  } else {
+    engine::Log::Error("音效加载失败：" + (handle.Error().empty() ? address + " is not a clip" : handle.Error()));
+  }
   return clip;
 }

@@ -2,6 +2,7 @@
 // The player's saved record, stored whole under the save-store key "Data".
 #include <cstdint>
 #include <map>
+#include <string>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -62,7 +63,15 @@ struct Data {
   friend bool operator==(const Data&, const Data&) = default;
 };
 
-// The stored form. Reading takes a missing field as its default (records of an older
-// version) and ignores unknown ones; a field of the wrong kind throws.
+// What reading a stored record had to put right, one line per field.
+struct DataRepair {
+  std::vector<std::string> warnings;  // every field that took its default, and why
+  bool replaced = false;              // a stored value was thrown away (not merely missing)
+};
+
+// The stored form. Writing never stores a number that is not finite (the field's default
+// goes instead). Reading goes field by field: a field that is missing, of the wrong kind or
+// outside its type's range takes its default and is reported in `repair`; every other field
+// is kept, and unknown fields are ignored. Only a document that is not an object throws.
 nlohmann::json DataToJson(const Data& data);
-Data DataFromJson(const nlohmann::json& json);
+Data DataFromJson(const nlohmann::json& json, DataRepair* repair = nullptr);

@@ -23,6 +23,8 @@ class DataManager : public SceneSingleton<DataManager> {
   std::string path;
   int loseTimes = 0;
   static constexpr const char* dataKey = "Data";
+  // Why the quit save failed (empty when it did not); the runner reports it.
+  static inline std::string quitSaveError;
 
  protected:
   void OnApplicationQuit() override;

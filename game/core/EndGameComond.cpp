@@ -6,13 +6,14 @@
 #include "engine/tasks/Scheduler.h"
 #include "game/core/AsyncLoadScen.h"
 #include "game/core/CarSubject.h"
-#include "game/core/FlowHooks.h"
+#include "game/core/GameArchitecture.h"
 #include "game/core/HomeView.h"
 #include "game/core/SceneCommandGate.h"
 #include "game/core/SceneLoadError.h"
 #include "game/screens/UIHomePanel.h"
 #include "game/screens/UILoadingPanel.h"
 #include "game/screens/UITip.h"
+#include "game/taxi/CarTaskSystem.h"
 #include "game/vehicle/CarControler.h"
 #include "game/vehicle/cameras/GameCamera.h"
 
@@ -62,7 +63,7 @@ Task<void> EndGameComond::EndGame() {
 }
 
 Task<void> EndGameComond::InitBeforeExitScene() {
-  if (CarSubject::Current() == Mode::SaiDao) FlowHooks::Call(FlowHooks::stopAllTask);
+  if (CarSubject::Current() == Mode::SaiDao) GetArchitecture().GetSystem<CarTaskSystem>().StopAllTask();
   co_await engine::tasks::NextFrame();
 }
 

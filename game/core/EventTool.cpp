@@ -1,5 +1,6 @@
 #include "game/core/EventTool.h"
 
+#include "engine/core/EventLog.h"
 #include "engine/core/Log.h"
 #include "engine/sdk/AnalyticsSdk.h"
 #include "engine/store/Settings.h"
@@ -19,4 +20,7 @@ void EventTool::InitSelf() {
   engine::AnalyticsSdk::Init(appkey(), Main::channelId(), developmentBuild);
 }
 
-void EventTool::Event(const std::string& name) { engine::AnalyticsSdk::Event(name); }
+void EventTool::Event(const std::string& name) {
+  engine::EventLog::Emit("analytics", {{"name", name}});
+  engine::AnalyticsSdk::Event(name);
+}

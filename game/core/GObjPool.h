@@ -17,8 +17,9 @@ class GObjPool {
 
   T* InstantiateObj() {
     T* proto = prototype.Get();
-    if (!proto) return nullptr;
-    engine::Object& copy = engine::Instantiate(proto->object(), &parent->transform());
+    engine::Object* home = parent.Get();
+    if (!proto || !home) return nullptr;
+    engine::Object& copy = engine::Instantiate(proto->object(), &home->transform());
     T* component = copy.GetComponent<T>();
     own_.emplace_back(&copy);
     if (auto* init = dynamic_cast<IObjInit*>(component)) init->Init();
@@ -43,7 +44,8 @@ class GObjPool {
     if (&obj == prototype.Get()) return;
     for (auto& h : pool)
       if (h.Get() == &obj) return;  // a double recycle is ignored
-    if (obj.object().parent() != parent.Get()) obj.transform().SetParent(&parent->transform(), true);
+    // With its parent gone the pool keeps the copy where it stands.
+    if (engine::Object* home = parent.Get(); home && obj.object().parent() != home) obj.transform().SetParent(&home->transform(), true);
     obj.object().SetActive(false);
     Expand_RecycleObj(obj);
     OnReturned(obj);

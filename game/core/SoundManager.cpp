@@ -7,6 +7,7 @@
 #include "engine/tasks/Awaiters.h"
 #include "game/assets/PackageClips.h"
 #include "game/core/DataManager.h"
+#include "game/core/SoundEvents.h"
 
 using engine::AudioSourceComponent;
 using engine::Object;
@@ -103,10 +104,11 @@ bool SoundManager::Request(const ClipPtr& clip, bool is3D, const engine::Vec3& p
 
 void SoundManager::PlayRequest(const SoundPlayInfo& info) {
   if (!m_IsSoundOn || !info.clip) return;
-  if (info.is3D)
-    m_SoundSource->PlayClip3D(info.clip, info.position, info.volume);
-  else
-    m_SoundSource->PlayClip2D(info.clip, EffectsVolume(info.volume));
+  if (info.is3D) {
+    if (m_SoundSource->PlayClip3D(info.clip, info.position, info.volume)) Game::Sound::ReportSound(info.clip.get(), "3d");
+  } else if (m_SoundSource->PlayClip2D(info.clip, EffectsVolume(info.volume))) {
+    Game::Sound::ReportSound(info.clip.get(), "2d");
+  }
 }
 
 void SoundManager::Update() {
@@ -143,7 +145,10 @@ bool SoundManager::PlayBGM(const ClipPtr& clip, float volume, float pitchValue) 
   bgm->SetLoop(true);
   bgm->SetSpatialBlend(0.0f);
   bgm->SetPitch(pitchValue);
-  if (m_IsBGMOn) bgm->Play();
+  if (m_IsBGMOn) {
+    bgm->Play();
+    Game::Sound::ReportSound(clip.get(), "music");
+  }
   return true;
 }
 
@@ -193,7 +198,10 @@ Task<void> SoundManager::FadeIn(ClipPtr clip, float fadeInTime, float volume, st
   bgm->SetVolume(0.0f);
   bgm->SetLoop(true);
   bgm->SetSpatialBlend(0.0f);
-  if (m_IsBGMOn) bgm->Play();
+  if (m_IsBGMOn) {
+    bgm->Play();
+    Game::Sound::ReportSound(clip.get(), "music");
+  }
   const float target = MusicVolume(volume);
   float percent = 0.0f;
   const float speed = 1.0f / std::max(fadeInTime, 0.0001f);
@@ -266,7 +274,10 @@ void SoundManager::DisableBGM() {
 void SoundManager::EnableBGM() {
   engine::Prefs::SetInt("UI_BGM", 0);
   m_IsBGMOn = true;
-  if (auto* bgm = m_BGM_.Get(); bgm && bgm->clip()) bgm->Play();
+  if (auto* bgm = m_BGM_.Get(); bgm && bgm->clip()) {
+    bgm->Play();
+    Game::Sound::ReportSound(bgm->clip().get(), "music");
+  }
   onBGMEnableChanged.Invoke(true);
 }
 

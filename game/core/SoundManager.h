@@ -40,7 +40,9 @@ class SoundManager : public engine::arch::ComponentSingleton<SoundManager> {
   void StopSound(const ClipPtr& clip) { m_SoundSource->StopClipAll(clip); }
   void StopSound(const std::string& clipName) { m_SoundSource->StopClipAll(clipName); }
   void StopAllSound() { m_SoundSource->StopAll(); }
-  Game::ISoundPlayer* CreateSoundPlayer(const std::string& name = "") { return m_SoundSource->CreateSoundPlayer(name); }
+  std::shared_ptr<Game::ISoundPlayer> CreateSoundPlayer(const std::string& name = "") {
+    return m_SoundSource->CreateSoundPlayer(name);
+  }
   void StopAndReleaseSoundPlayer(const std::string& name) { m_SoundSource->StopAndReleaseSoundPlayer(name); }
 
   bool PlayBGM(const std::string& clipName, float volume, float pitchValue);

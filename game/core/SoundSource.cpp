@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/App.h"
+#include "game/core/SoundEvents.h"
 #include "game/core/SoundManager.h"
 
 namespace Game::Sound {
@@ -21,6 +22,13 @@ void SoundSource::AudioSourceInfo::Reset() {
   if (Object* o = go.Get()) {
     o->SetActive(false);
     o->transform().SetLocalPosition(engine::Vec3(0.0f));
+  }
+}
+
+SoundSource::~SoundSource() {
+  for (auto& p : m_SoundPlayerList) {
+    p->audioSourceInfo = nullptr;
+    p->soundSource = nullptr;
   }
 }
 
@@ -148,19 +156,20 @@ bool SoundSource::IsSoundPlaying(const std::string& clipName) const {
                      [&](const AudioSourceInfo* i) { return i->clip && i->clip->Name() == clipName; });
 }
 
-SoundSource::SoundPlayer* SoundSource::CreateSoundPlayer(const std::string& name) {
+std::shared_ptr<SoundSource::SoundPlayer> SoundSource::CreateSoundPlayer(const std::string& name) {
   AudioSourceInfo* info = PopIdleSource();
   if (!info) return nullptr;
   info->heldByPlayer = true;
-  m_SoundPlayerList.push_back(std::make_unique<SoundPlayer>(info, this, name));
-  return m_SoundPlayerList.back().get();
+  m_SoundPlayerList.push_back(std::make_shared<SoundPlayer>(info, this, name));
+  return m_SoundPlayerList.back();
 }
 
 void SoundSource::StopAndReleaseSoundPlayer(const std::string& name) {
   if (name.empty()) return;
   for (auto& p : m_SoundPlayerList)
     if (p->name == name) {
-      p->Release();
+      const std::shared_ptr<SoundPlayer> keep = p;  // the release takes it out of the list
+      keep->Release();
       return;
     }
 }
@@ -205,6 +214,7 @@ void SoundSource::SoundPlayer::Play(ClipPtr clip) {
   audioSourceInfo->clip = clip;
   s->SetClip(clip);
   s->Play();
+  ReportSound(clip.get(), Is2D() ? "2d" : "3d");
 }
 void SoundSource::SoundPlayer::Play(const std::string& clipName) { Play(SoundManager::Instance().GetAudioClip(clipName)); }
 void SoundSource::SoundPlayer::Stop() {
@@ -216,7 +226,8 @@ void SoundSource::SoundPlayer::Release() {
   pool->PushSource(audioSourceInfo);
   audioSourceInfo = nullptr;
   soundSource = nullptr;
-  pool->RemoveSoundPlayer(this);  // destroys this player: nothing may follow
+  // The pool lets go of its share; whoever holds the player keeps a valid, empty one.
+  pool->RemoveSoundPlayer(this);
 }
 
 }  // namespace Game::Sound

@@ -44,6 +44,12 @@ class SoundSource {
     std::string name;
   };
 
+  SoundSource() = default;
+  SoundSource(const SoundSource&) = delete;
+  SoundSource& operator=(const SoundSource&) = delete;
+  // Players still held outside outlive the pool: they forget it and their sources.
+  ~SoundSource();
+
   void Init(engine::Transform& root, int initCount, int maxCount);
   void OnUpdate();
   bool PlayClip2D(const ClipPtr& clip, float volume);
@@ -53,7 +59,8 @@ class SoundSource {
   void StopAll();
   bool IsPlaying() const { return !m_AudioSourceUsingList.empty(); }
   bool IsSoundPlaying(const std::string& clipName) const;
-  SoundPlayer* CreateSoundPlayer(const std::string& name);
+  // The holder shares the player with the pool, so it stays a valid object after a release.
+  std::shared_ptr<SoundPlayer> CreateSoundPlayer(const std::string& name);
   void StopAndReleaseSoundPlayer(const std::string& name);
 
   int SourceCount() const { return static_cast<int>(m_AudioSourceIdleList.size() + m_AudioSourceUsingList.size()); }
@@ -73,7 +80,7 @@ class SoundSource {
   std::vector<std::unique_ptr<AudioSourceInfo>> all_;  // every source ever made; none is destroyed
   std::vector<AudioSourceInfo*> m_AudioSourceIdleList;
   std::vector<AudioSourceInfo*> m_AudioSourceUsingList;
-  std::vector<std::unique_ptr<SoundPlayer>> m_SoundPlayerList;
+  std::vector<std::shared_ptr<SoundPlayer>> m_SoundPlayerList;
   engine::Handle<engine::Object> m_Root;
   int m_MaxCount = -1;
 };

@@ -2,19 +2,20 @@
 
 #include "engine/core/Log.h"
 #include "engine/panels/PanelManager.h"
-#include "engine/serial/ComponentRegistry.h"
 #include "engine/tasks/Awaiters.h"
 #include "engine/tasks/Scheduler.h"
 #include "game/core/AsyncLoadScen.h"
 #include "game/core/EndGameComond.h"
-#include "game/core/FlowHooks.h"
 #include "game/core/GameArchitecture.h"
 #include "game/core/InitGameSystem.h"
 #include "game/core/SceneCommandGate.h"
 #include "game/core/SceneLoadError.h"
 #include "game/core/SoundDefine.h"
 #include "game/core/SoundManager.h"
+#include "game/screens/UIGamePanel.h"
 #include "game/screens/UILoadingPanel.h"
+#include "game/taxi/CarTaskSystem.h"
+#include "game/taxi/NavigationTipManager.h"
 #include "game/vehicle/CarControler.h"
 #include "game/vehicle/CarManager.h"
 
@@ -34,13 +35,13 @@ Task<void> Chain(Mode mode) {
   } catch (const SceneLoadError& e) {
     engine::Log::Error(std::string("场景加载失败：") + e.what());
     homeTip = "场景“" + e.sceneName() + (e.stalled() ? "”加载超时，已返回首页" : "”加载失败，已返回首页");
+  } catch (const std::exception& e) {
+    // A scene that loaded but cannot be driven (no start marks, say) would leave the player on
+    // the loading screen for good.
+    engine::Log::Error(std::string("进入场景失败：") + e.what());
+    homeTip = "无法进入场景“" + AsyncLoadScen::GetSceneName(mode) + "”，已返回首页";
   }
   if (!homeTip.empty()) co_await EndGameComond::ReturnHome(homeTip);
-}
-
-void OpenGamePanel() {
-  // The game screen opens by its registered name, so a build without one still drives.
-  if (engine::ComponentRegistry::Get().Find("UIGamePanel")) PanelManager::Get().Open("UIGamePanel");
 }
 
 }  // namespace
@@ -62,7 +63,7 @@ Task<void> StartGameComond::Execute(Mode mode) {
 }
 
 Task<void> StartGameComond::InitBeforeEnterScene(Mode mode) {
-  if (mode == Mode::SaiDao) co_await FlowHooks::InitNavigationMarkers();
+  if (mode == Mode::SaiDao) co_await NavigationTipManager::Instance().InitSelf();
   co_await engine::tasks::NextFrame();
 }
 
@@ -70,7 +71,7 @@ Task<void> StartGameComond::LoadScene(Mode mode) {
   if (CarControler* car = CarControler::InstanceNotAutoCreate()) car->StopCarCollider();
   CarManager::Instance().SetOriginParent();
   co_await AsyncLoadScen::LoadScene(mode);
-  OpenGamePanel();
+  PanelManager::Get().Open<UIGamePanel>();
   co_await GetArchitecture().GetSystem<InitGameSystem>().InitGame();
   PanelManager::Get().Close<UILoadingPanel>();
   co_await InitAfterEnterScene(mode);
@@ -80,7 +81,7 @@ Task<void> StartGameComond::InitAfterEnterScene(Mode mode) {
   if (mode == Mode::SubjectTwo || mode == Mode::SubjectThree) {
     SoundManager::Instance().PlaySound2D(SoundDefine::KSKS, 1.0f);
   } else if (mode == Mode::SaiDao) {
-    FlowHooks::Call(FlowHooks::enterTaxiGame);
+    GetArchitecture().GetSystem<CarTaskSystem>().OnEnterGame();
   }
   co_await engine::tasks::NextFrame();
 }

@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "game/screens/GameScreenFlow.h"
+#include "game/core/EndGameComond.h"
+#include "game/core/GameArchitecture.h"
 #include "game/vehicle/cameras/DragRotateCamera.h"
 
 namespace {
@@ -161,7 +162,7 @@ void GameSetPanel::tipCanselOffClick() { PracticeMode::CancelLeave(Practice()); 
 
 void GameSetPanel::tipKonwOffClick() {
   if (auto* tip = ObjectOf(tipPanelOff.Get())) tip->SetActive(false);
-  GameScreenFlow::EndGame();
+  GetArchitecture().SendCommand(EndGameComond());
   object().SetActive(false);
 }
 

@@ -6,10 +6,13 @@
 #include "game/screens/FPS.h"
 #include "game/screens/GameSetPanel.h"
 #include "game/screens/HomeSceneMove.h"
+#include "game/screens/UIGameOverPanel.h"
 #include "game/screens/UIHomePanel.h"
 #include "game/screens/UILoadingPanel.h"
+#include "game/screens/UIOffLinePanel.h"
 #include "game/screens/UISettingPanel.h"
 #include "game/screens/UIShopPanel.h"
+#include "game/screens/UIVectoryPanel.h"
 #include "game/screens/UISafeArea.h"
 #include "game/screens/UIGamePanel.h"
 #include "game/screens/UIGameSetPanel.h"
@@ -34,6 +37,9 @@ void RegisterScreenComponents() {
   r.Register<UIHomePanel>("UIHomePanel");
   r.Register<UISettingPanel>("UISettingPanel");
   r.Register<UIShopPanel>("UIShopPanel");
+  r.Register<UIGameOverPanel>("UIGameOverPanel");
+  r.Register<UIVectoryPanel>("UIVectoryPanel");
+  r.Register<UIOffLinePanel>("UIOffLinePanel");
   r.Register<HomeSceneMove>("HomeSceneMove");
   // The home scene carries the garage's marks, so they come with the screens.
   RegisterGarageComponents();

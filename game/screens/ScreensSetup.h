@@ -6,7 +6,8 @@
 #include "engine/core/Object.h"
 
 struct ScreensSetup {
-  // Panel templates by class name through the asset loader, sprites from the atlases.
+  // Panel templates by class name through the asset loader, sprites from the atlases, and the
+  // watchdog's loss report to the offline notice.
   static void Install();
   // Builds the tip banner's overlay from the read-only data folder's Boot/UITip.json and keeps
   // it across scenes. Throws engine::DocumentError when the document is broken.

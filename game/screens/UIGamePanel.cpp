@@ -1,6 +1,7 @@
 #include "game/screens/UIGamePanel.h"
 
 #include "engine/panels/PanelManager.h"
+#include "game/core/CarSubject.h"
 #include "game/core/DataManager.h"
 #include "game/screens/UIGameSetPanel.h"
 #include "game/taxi/UIPhonePanel.h"

@@ -7,10 +7,10 @@
 #include "engine/core/Log.h"
 #include "engine/panels/PanelManager.h"
 #include "engine/platform/NetworkReachability.h"
+#include "game/ads/ADModel.h"
 #include "game/core/CarSubject.h"
 #include "game/core/EventTool.h"
 #include "game/core/Events.h"
-#include "game/core/FlowHooks.h"
 #include "game/core/GameArchitecture.h"
 #include "game/core/SoundDefine.h"
 #include "game/core/SoundManager.h"
@@ -45,7 +45,7 @@ void UIHomePanel::Reflect(engine::TypeBuilder<UIHomePanel>& t) {
 }
 
 void UIHomePanel::OnInit(const std::shared_ptr<engine::panels::UIPanelData>&) {
-  FlowHooks::Call(FlowHooks::initSDK);
+  GetArchitecture().GetModel<ADModel>().InitSDK();
   Bind(SubjectTwoButton, [this] { subject2Click(); });
   Bind(SubjectThreeButton, [this] { subject3Click(); });
   Bind(SaiDaoBtn, [this] { SaoDaoClick(); });
@@ -69,22 +69,23 @@ void UIHomePanel::OnHide() {
 }
 
 void UIHomePanel::ShowAD() {
-  FlowHooks::Call(FlowHooks::showInterstitial);
-  FlowHooks::Call(FlowHooks::showBanner);
+  ADModel& ads = GetArchitecture().GetModel<ADModel>();
+  ads.ShowInterstitial();
+  ads.ShowBanner();
 }
 
 void UIHomePanel::subject2Click() {
   EventTool::s_clicksubject2();
   GetArchitecture().SendCommand(StartGameComond(Mode::SubjectTwo));
   CarSubject::Instance().setCurrenSubject(Mode::SubjectTwo);
-  FlowHooks::Call(FlowHooks::showBanner);
+  GetArchitecture().GetModel<ADModel>().ShowBanner();
 }
 
 void UIHomePanel::subject3Click() {
   EventTool::s_clicksubject3();
   GetArchitecture().SendCommand(StartGameComond(Mode::SubjectThree));
   CarSubject::Instance().setCurrenSubject(Mode::SubjectThree);
-  FlowHooks::Call(FlowHooks::showBanner);
+  GetArchitecture().GetModel<ADModel>().ShowBanner();
 }
 
 void UIHomePanel::SaoDaoClick() {

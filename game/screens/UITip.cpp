@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/EventLog.h"
 #include "engine/tasks/Awaiters.h"
 #include "engine/tasks/Scheduler.h"
 #include "engine/tween/Tweens.h"
@@ -37,6 +38,7 @@ void UITip::setAnimation(const std::string& content) {
     isShowing = false;
     return;
   }
+  engine::EventLog::Emit("tip", {{"text", content}});
   engine::TweenManager::Get().KillByKey(&banner->transform());
   engine::Handle<UITip> self(this);
   engine::TweenPosition(banner->transform(), endPos, {.duration = duration, .onComplete = [self] {

@@ -9,7 +9,7 @@
 #include "engine/assets/OperationAwait.h"
 #include "engine/core/Log.h"
 #include "engine/panels/PanelManager.h"
-#include "engine/panels/UIPanel.h"
+#include "game/screens/UIGamePanel.h"
 #include "game/vehicle/CarControler.h"
 
 using engine::tasks::Task;
@@ -17,8 +17,9 @@ using engine::tasks::Task;
 engine::Object* NavigationTipManager::NavigationUIParent() {
   if (navigationUIParent) return navigationUIParent();
   auto* panels = engine::panels::PanelManager::Find();
-  engine::panels::UIPanel* game = panels ? panels->Find("UIGamePanel") : nullptr;
-  return game ? game->object().FindDeep("NavigationUIParent") : nullptr;
+  UIGamePanel* game = panels ? panels->Get<UIGamePanel>() : nullptr;
+  engine::ui::RectTransform* parent = game ? game->NavigationUIParent.Get() : nullptr;
+  return parent ? &parent->object() : nullptr;
 }
 
 Task<void> NavigationTipManager::InitSelf() { co_await InitPool(); }

@@ -17,8 +17,8 @@ class NavigationTipManager : public SceneSingleton<NavigationTipManager> {
  public:
   std::unique_ptr<GObjPool_WithPopList<NavigationTipItem>> NavigationTipItemPool;
 
-  // Where lent markers go: the open game screen's marker parent. Unbound, it is the object
-  // "NavigationUIParent" of the open "UIGamePanel".
+  // Where lent markers go: unbound, the open game screen's `NavigationUIParent` (a test may
+  // give another parent).
   static inline std::function<engine::Object*()> navigationUIParent;
   static engine::Object* NavigationUIParent();
 

@@ -9,6 +9,10 @@
 #include "engine/core/Log.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/tasks/Awaiters.h"
+#include "engine/panels/PanelManager.h"
+#include "game/exam/CarPos.h"
+#include "game/exam/CarRayOrColliderCast.h"
+#include "game/exam/CarStateManager.h"
 #include "game/core/CarSubject.h"
 #include "game/vehicle/CarGearManager.h"
 #include "game/vehicle/CarLightManager.h"
@@ -159,6 +163,8 @@ void CarControler::StopMotorValue() {
 }
 
 void CarControler::StopCarCollider() { object().SetActive(false); }
+
+void CarControler::TestGameOver() { engine::panels::PanelManager::Get().Open("UIGameOverPanel"); }
 
 // ---- per frame ----
 
@@ -330,8 +336,7 @@ Task<void> CarControler::ReSetCar() {
     model->transform().SetLocalRotation(engine::QuatIdentity());
   }
   const Subject mode = CarSubject::Current();
-  if ((mode == Subject::SubjectTwo || mode == Subject::SubjectThree) && VehicleHooks::initExamState)
-    VehicleHooks::initExamState();
+  if (mode == Subject::SubjectTwo || mode == Subject::SubjectThree) CarStateManager::Instance().initState();
   if (model) {
     // Left wheels face outwards the other way.
     for (std::size_t i = 0; i < model->Wheel_Models.size(); ++i) {
@@ -357,8 +362,8 @@ Task<void> CarControler::InitGameCar_Lancher() {
   if (!self) throw VehicleError("car launch: the car is gone");
   co_await ReSetCar();
   if (!self) throw VehicleError("car launch: the car is gone");
-  if (!VehicleHooks::setPosAction) throw VehicleError("car launch: the drive scene registered no start mark");
-  VehicleHooks::setPosAction();
+  if (!CarPos::setPosAction) throw VehicleError("car launch: the drive scene has no start marks (CarPos)");
+  CarPos::setPosAction();
   CarModel* model = carModel();
   if (!model) throw VehicleError("car launch: there is no car model to mount");
   if (model->secendPos && VehicleHooks::placeCameraRig) VehicleHooks::placeCameraRig(model->secendPos->transform());
@@ -371,6 +376,8 @@ Task<void> CarControler::InitGameCar_Lancher() {
                                                   model->secendPos->transform().rotation());
   if (VehicleHooks::followCar) VehicleHooks::followCar(*this);
   if (CarLightManager* lights = CarLightManager::InstanceNotAutoCreate()) lights->SwitchOffAllSignals();
+  CarRayOrColliderCast* judge = object().GetComponent<CarRayOrColliderCast>();
+  if (judge) judge->OnLaunch();
 
   // The colliders, body, judge and lamps belong to one model object: a swapped model (even of
   // the same car) is set up again.
@@ -381,7 +388,7 @@ Task<void> CarControler::InitGameCar_Lancher() {
   currentCarItem = model->currentCarItem;
   InitAllWheelCollider();
   InitRigidBody();
-  if (VehicleHooks::judgeInitSelf) VehicleHooks::judgeInitSelf();
+  if (judge) judge->InitSelf();
   CarLightManager::Instance().InitSelf();
   setUpModel_.Reset(model);
   object().SetActive(true);

@@ -94,6 +94,8 @@ class CarControler : public SceneSingleton<CarControler> {
   void StopMotorValue();
   // Puts the car away (before a scene load).
   void StopCarCollider();
+  // Opens the test-failed panel (a developer's check; nothing calls it).
+  static void TestGameOver();
   // Motor and brake torque on the rear wheels, and the rear lamp lit white while braking or
   // reversing.
   void SetCarEngine(float motorTorque, float brakeTorque);

@@ -1,16 +1,19 @@
 #pragma once
 // Puts the game's process-wide state back to a fresh start between tests.
+#include "engine/sdk/AdNetwork.h"
+#include "engine/sdk/MainThreadQueue.h"
 #include "engine/store/Prefs.h"
 #include "engine/store/Settings.h"
 #include "game/assets/GameQueryServices.h"
 #include "game/assets/SpriteTool.h"
 #include "game/assets/StreamingAssetsHelper.h"
 #include "game/core/AsyncLoadScen.h"
-#include "game/core/FlowHooks.h"
 #include "game/core/GameArchitecture.h"
 #include "game/core/SceneCommandGate.h"
 #include "game/core/LocalizationMgr.h"
 #include "game/core/Main.h"
+#include "game/exam/CarPos.h"
+#include "game/exam/CarScore.h"
 #include "game/vehicle/AllUIControlManager.h"
 #include "game/vehicle/VehicleHooks.h"
 
@@ -30,10 +33,13 @@ inline void ResetGameStatics() {
   SpriteTool::ResetForTests();
   GameQueryServices::CompareFileCRC = false;
   VehicleHooks::ResetForTests();
-  FlowHooks::ResetForTests();
+  CarPos::ResetForTests();
+  CarScore::ResetForTests();
   SceneCommandGate::ResetForTests();
   AsyncLoadScen::ResetForTests();
   AllUIControlManager::Instance().ResetForTests();
+  engine::sdk::AdNetwork::Get().ResetForTests();
+  engine::sdk::MainThreadQueue::Clear();
 }
 
 }  // namespace testsupport

@@ -38,14 +38,26 @@ int main(int argc, char** argv) {
   const std::string path = argv[2];
   if (kind != "caritem" && kind != "wheelitem" && kind != "navigationpassenger") return Usage();
 
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    std::cerr << path << ": cannot open\n";
+  // Only a regular file is a table: a folder or a pipe is refused before anything is read.
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) {
+    std::cerr << path << ": " << (std::filesystem::exists(path, ec) ? "not a regular file" : "cannot open") << "\n";
     return 1;
   }
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) {
-    std::cerr << path << ": cannot read\n";
+  std::vector<std::uint8_t> bytes;
+  try {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+      std::cerr << path << ": cannot open\n";
+      return 1;
+    }
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+      std::cerr << path << ": cannot read\n";
+      return 1;
+    }
+  } catch (const std::exception& e) {
+    std::cerr << path << ": cannot read: " << e.what() << "\n";
     return 1;
   }
 
@@ -62,6 +74,9 @@ int main(int argc, char** argv) {
     std::cout << out << std::flush;
   } catch (const cfg::ConfigError& e) {
     std::cerr << e.what() << "\n";
+    return 1;
+  } catch (const std::exception& e) {
+    std::cerr << path << ": " << e.what() << "\n";
     return 1;
   }
   return std::cout ? 0 : 1;

@@ -23,7 +23,6 @@
 #include "game/screens/UILoadingPanel.h"
 #include "game/vehicle/AllUIControlManager.h"
 #include "game/vehicle/CarControler.h"
-#include "game/vehicle/VehicleHooks.h"
 
 namespace {
 
@@ -92,21 +91,6 @@ int main(int argc, char** argv) {
       if (!bootedAt) bootedAt = now;
       if (!sent && now - *bootedAt > 0.5) {
         sent = true;
-        // A scene without start marks of its own gets the car on its "StartPos", else the origin.
-        if (!VehicleHooks::setPosAction)
-          VehicleHooks::setPosAction = [] {
-            CarControler& car = CarControler::Instance();
-            engine::Object* mark = engine::App::Current().FindObject("StartPos");
-            const engine::Vec3 at = mark ? mark->transform().position() : engine::Vec3(0.0f, 0.3f, 0.0f);
-            const engine::Quat facing = mark ? mark->transform().rotation() : engine::QuatIdentity();
-            if (auto* body = car.rigidbodyCar.Get()) {
-              body->SetVelocity(engine::Vec3(0.0f));
-              body->Teleport(at, facing);
-            } else {
-              car.transform().SetPositionAndRotation(at, facing);
-            }
-            car.StopMotorValue();
-          };
         // As the home screen's mode buttons do.
         CarSubject::Instance().setCurrenSubject(demo.mode);
         GetArchitecture().SendCommand(StartGameComond(demo.mode));

@@ -4,8 +4,9 @@
 // the origin in road-test mode. Steer with the on-screen wheel (or A and D), drive with the
 // throttle bar or W, brake with the pedal, S or Space, and change gear on the lever.
 //
-//   controlsdemo [roadtest's options] [--gear NAME] [--capture FILE [--capture-after S]]
-// --gear clicks that gear on the lever a second after the drive is staged; --capture writes the
+//   controlsdemo [roadtest's options] [--panel NAME] [--gear NAME] [--capture FILE [--capture-after S]]
+// --panel opens that panel (the game screen "UIGamePanel", say) instead of the test screen
+// "VehicleControlsTest"; --gear clicks that gear on the lever a second after the drive is staged; --capture writes the
 // window's picture (PNG) S seconds (default 3) after the drive is staged, then quits.
 #include <cstdlib>
 #include <iostream>
@@ -16,6 +17,7 @@
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/core/App.h"
 #include "engine/graphics/RenderService.h"
+#include "engine/panels/PanelManager.h"
 #include "engine/graphics/LightComponent.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/physicsscene/BoxCollider.h"
@@ -25,6 +27,7 @@
 #include "game/app/GameRunner.h"
 #include "game/assets/ResLoader.h"
 #include "game/core/Main.h"
+#include "game/exam/CarPos.h"
 #include "game/vehicle/CarControler.h"
 #include "game/vehicle/VehicleHooks.h"
 #include "game/vehicle/cameras/GameCamera.h"
@@ -62,22 +65,25 @@ void BuildGround(engine::App& app) {
   sun.AddComponent<engine::LightComponent>().intensity = 1.1f;
 }
 
-void StageDrive() {
+void StageDrive(const std::string& panel) {
   engine::App& app = engine::App::Current();
   BuildGround(app);
   Instantiate("GameCamera");
-  Instantiate("VehicleControlsTest");
+  // The test screen stands alone; a game panel opens through the panel manager, as in a drive.
+  if (panel == "VehicleControlsTest") Instantiate(panel);
+  else engine::panels::PanelManager::Get().Open(panel);
   CarSubject::Instance().setCurrenSubject(Enums::CarCurrentSubject::SubjectThree);
-  VehicleHooks::setPosAction = [] {
-    CarControler& car = CarControler::Instance();
-    car.transform().SetPositionAndRotation({0.0f, 0.3f, 0.0f}, engine::QuatIdentity());
-    if (auto* body = car.rigidbodyCar.Get()) body->SetVelocity(engine::Vec3(0.0f));
-  };
+  // One start mark in the middle of the ground.
+  engine::Object& course = app.CreateObject("Course");
+  engine::Object& mark = course.AdoptChild(std::make_unique<engine::Object>("StartMark"));
+  mark.transform().SetPosition({0.0f, 0.3f, 0.0f});
+  course.AddComponent<CarPos>().carAllPos = {engine::Handle<engine::Object>(&mark)};
   engine::tasks::Scheduler::Get().Forget(CarControler::Instance().InitGameCar_Lancher(), {}, "controlsdemo launch");
 }
 
 // The demo's own options, taken out of the arguments before the game's are read.
 struct DemoOptions {
+  std::string panel = "VehicleControlsTest";
   std::string gear;
   std::string capture;
   double captureAfter = 3.0;  // s after the drive is staged
@@ -89,7 +95,8 @@ DemoOptions TakeDemoOptions(std::vector<std::string>& args) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     const bool hasValue = i + 1 < args.size();
-    if (a == "--gear" && hasValue) demo.gear = args[++i];
+    if (a == "--panel" && hasValue) demo.panel = args[++i];
+    else if (a == "--gear" && hasValue) demo.gear = args[++i];
     else if (a == "--capture" && hasValue) demo.capture = args[++i];
     else if (a == "--capture-after" && hasValue) demo.captureAfter = std::atof(args[++i].c_str());
     else rest.push_back(a);
@@ -135,7 +142,7 @@ int main(int argc, char** argv) {
       if (!staged && Main::bootDone) {
         staged = true;
         stagedAt = now;
-        StageDrive();
+        StageDrive(demo.panel);
       }
       if (!staged) return false;
       if (!demo.gear.empty() && !clicked && now >= stagedAt + 1.0) {

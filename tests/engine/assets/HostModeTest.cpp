@@ -110,6 +110,24 @@ TEST_F(HostMode, UpdateDownloadsOnlyTheChangedBundleAndSavesTheVersion) {
   EXPECT_EQ(Text(again.LoadAssetSync("CarBase").Bytes()), R"({"name":"CarBase","v":2})");
   EXPECT_EQ(again.CreateResourceDownloader(10, 3, 5.0)->TotalDownloadCount(), 0);
   EXPECT_EQ(server.Requests().size(), before);
+  auto check = again.VerifyBundlesAsync();
+  Wait(*next, check);
+  EXPECT_TRUE(check->Succeeded()) << check->Error();
+
+  // A cached copy damaged on disk does not stop the start: it goes, to be downloaded again.
+  {
+    auto bytes = ReadFileBytes(CacheFolder() / changed);
+    bytes[bytes.size() / 2] ^= 0x10;
+    WriteFileAtomic(CacheFolder() / changed, std::span<const std::uint8_t>(bytes));
+  }
+  next.reset();
+  auto third = MakeSystem();
+  auto& damaged = StartPackage(*third, Host());
+  auto recheck = damaged.VerifyBundlesAsync();
+  Wait(*third, recheck);
+  EXPECT_TRUE(recheck->Succeeded()) << recheck->Error();
+  EXPECT_FALSE(fs::exists(CacheFolder() / changed));
+  EXPECT_EQ(damaged.CreateResourceDownloader(10, 3, 5.0)->TotalDownloadCount(), 1);
 }
 
 TEST_F(HostMode, ANewVersionWithTheSameBundlesNeedsNoDownload) {

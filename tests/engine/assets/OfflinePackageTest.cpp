@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/assets/AssetError.h"
 #include "engine/assets/BundleReadStream.h"
 #include "engine/assets/FileUtil.h"
@@ -176,6 +178,52 @@ TEST_F(OfflinePackage, WrongKeyOrDamagedBundleFailsNamingTheBundle) {
       EXPECT_THAT(handle.Error(), HasSubstr("content check"));
     }
   }
+}
+
+TEST_F(OfflinePackage, TheBundleCheckComparesSizeAndBothCrcsOfEveryBundle) {
+  struct Case {
+    const char* name;
+    std::uint8_t key;
+    std::function<void(const fs::path&)> damage;
+    const char* message;  // empty: the check passes
+  };
+  const auto rewrite = [](std::function<void(std::vector<std::uint8_t>&)> change) {
+    return [change](const fs::path& file) {
+      auto bytes = ReadFileBytes(file);
+      change(bytes);
+      WriteFileAtomic(file, std::span<const std::uint8_t>(bytes));
+    };
+  };
+  const std::vector<Case> cases = {
+      {"intact", kTestKey, [](const fs::path&) {}, ""},
+      {"wrong key", kTestKey ^ 0x01, [](const fs::path&) {}, "failed its content check"},
+      {"flipped byte", kTestKey, rewrite([](auto& b) { b[b.size() / 2] ^= 0x40; }), "failed its file check"},
+      {"cut short", kTestKey, rewrite([](auto& b) { b.resize(b.size() - 3); }), "failed its size check"},
+      {"empty", kTestKey, rewrite([](auto& b) { b.clear(); }), "failed its size check"},
+      {"deleted", kTestKey, [](const fs::path& f) { fs::remove(f); }, "is missing"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dataFolder);
+    auto build = BuildBuiltin(SamplePackage());
+    const std::string bundleName = build.manifest.Find("背景音乐")->bundle->fileName;
+    c.damage(build.packageFolder / bundleName);
+
+    auto system = MakeSystem();
+    auto& package = StartPackage(*system, Offline(c.key));  // the manifest alone is read
+    auto check = package.VerifyBundlesAsync();
+    ASSERT_TRUE(PumpUntil(*system, [&] { return check->IsDone(); }));
+    if (!*c.message) {
+      EXPECT_TRUE(check->Succeeded()) << check->Error();
+      continue;
+    }
+    EXPECT_EQ(check->Status(), OperationStatus::Failed);
+    EXPECT_THAT(check->Error(), HasSubstr(bundleName));
+    EXPECT_THAT(check->Error(), HasSubstr(c.message));
+    EXPECT_THAT(check->Error(), HasSubstr((build.packageFolder / bundleName).string())) << "the file at fault";
+  }
+  auto idle = MakeSystem()->CreatePackage("DefaultPackage").VerifyBundlesAsync();
+  EXPECT_EQ(idle->Status(), OperationStatus::Failed) << "nothing to check before the start";
 }
 
 TEST_F(OfflinePackage, InitialisationRefusals) {

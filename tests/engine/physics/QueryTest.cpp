@@ -30,6 +30,29 @@ RayCastQuery Down(Vec3 from) {
   return q;
 }
 
+TEST(RayCast, NeverSlipsPastAThinTiltedMarking) {
+  // A painted line on a 10 % slope: 15 cm wide, 2 cm thick, 15 m long, a trigger over a static
+  // slab. Every downward ray over it meets the line first, and exactly on its top face.
+  PhysicsWorld world;
+  MakeGround(world);
+  const float tilt = std::atan(0.1f);
+  const Quat slope = glm::angleAxis(-tilt, Vec3{1.0f, 0.0f, 0.0f});
+  const BodyId line = MakeTrigger(world, {0.0f, 0.8f, 0.0f}, {0.15f, 0.02f, 15.0f}, "Line");
+  world.Body(line)->SetPose({0.0f, 0.8f, 0.0f}, slope);
+  Simulate(world, 0.04f);
+  int misses = 0;
+  for (float x = -0.06f; x <= 0.06f; x += 0.02f)
+    for (float z = -7.0f; z <= 7.0f; z += 0.05f) {
+      const auto hit = world.RayCast(Down({x, 3.0f, z}));
+      if (!hit || hit->tag != "Line") {
+        ++misses;
+        continue;
+      }
+      EXPECT_NEAR(hit->point.y, 0.8f + z * std::tan(tilt) + 0.01f / std::cos(tilt), 2e-3f) << x << " " << z;
+    }
+  EXPECT_EQ(misses, 0);
+}
+
 TEST(RayCast, ReturnsTheNearestHitWithItsCollider) {
   PhysicsWorld world;
   const BodyId ground = MakeGround(world);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <stdexcept>
@@ -50,6 +51,35 @@ TEST(SaveStore, KeysAreCheckedAndBadFilesAreKeptAside) {
   std::ofstream(dir / "Data.json") << "garbage again";
   EXPECT_EQ(SaveStore::KeepAside("Data"), dir / "Data.bad-2.json");
   EXPECT_FALSE(SaveStore::HasKey("Data"));
+}
+
+TEST(SaveStore, ARecordThatIsNotARegularFileIsRefusedWithoutWaiting) {
+  const auto dir = testsupport::ScratchFolder();
+  DataFolder::SetPersistent(dir);
+  // A pipe with no writer would block a plain open for ever; a folder cannot be read.
+  ASSERT_EQ(::mkfifo((dir / "Data.json").c_str(), 0600), 0);
+  std::filesystem::create_directory(dir / "Other.json");
+  for (const char* key : {"Data", "Other"}) {
+    SCOPED_TRACE(key);
+    EXPECT_TRUE(SaveStore::HasKey(key));
+    try {
+      SaveStore::Load(key);
+      ADD_FAILURE() << "loaded";
+    } catch (const StoreError& e) {
+      EXPECT_NE(std::string(e.what()).find("not a regular file"), std::string::npos) << e.what();
+    }
+    EXPECT_THROW(SaveStore::KeepCopy(key), StoreError);
+    const auto kept = SaveStore::KeepAside(key);
+    EXPECT_EQ(kept, dir / (std::string(key) + ".bad-1.json"));
+    EXPECT_FALSE(SaveStore::HasKey(key));
+  }
+  // A readable record is copied as it is, beside the ones already kept.
+  SaveStore::Save("Data", {{"Gold", 4}});
+  const auto copy = SaveStore::KeepCopy("Data");
+  EXPECT_EQ(copy, dir / "Data.bad-2.json");
+  std::ifstream in(copy);
+  EXPECT_EQ(nlohmann::json::parse(in), (nlohmann::json{{"Gold", 4}}));
+  EXPECT_TRUE(SaveStore::HasKey("Data"));
 }
 
 TEST(Prefs, IntegersPersistAndBadFilesReadAsEmpty) {

@@ -1,6 +1,9 @@
 // The boot chain through the game's own runner: the six tasks from the build's data folder,
 // and a start-up that stops with an error naming the file when a table or the package is bad.
+#include <fstream>
+#include <functional>
 #include <sstream>
+#include <utility>
 
 #include "game/app/CommandLine.h"
 #include "game/app/GameRunner.h"
@@ -58,6 +61,31 @@ class BootChain : public ::testing::Test {
     fs::create_directories(data / "Config");
     fs::copy(testsupport::BuiltDataFolder() / "Config" / "bytes", data / "Config" / "bytes", fs::copy_options::recursive);
     return data;
+  }
+
+  // A copy of the build's data folder (linked) whose bundle with `group` in its name is
+  // copied and then changed by `damage` (nothing given: the bundle is deleted). Returns the
+  // folder and the bundle's file name.
+  std::pair<fs::path, std::string> DataWithDamagedBundle(const std::string& name, const std::string& group,
+                                                         const std::function<void(const fs::path&)>& damage) {
+    const fs::path data = root / name;
+    MirrorFolder(testsupport::BuiltDataFolder(), data, {"Packages"});
+    const fs::path from = testsupport::BuiltDataFolder() / "Packages" / "DefaultPackage";
+    const fs::path to = data / "Packages" / "DefaultPackage";
+    MirrorFolder(from, to);
+    std::string bundle;
+    for (const auto& entry : fs::directory_iterator(from)) {
+      const std::string file = entry.path().filename().string();
+      if (file.find("_" + group + "_") == std::string::npos || entry.path().extension() != ".bundle") continue;
+      bundle = file;
+      fs::remove(to / file);
+      if (damage) {
+        fs::copy_file(entry.path(), to / file);
+        damage(to / file);
+      }
+    }
+    EXPECT_FALSE(bundle.empty()) << "no " << group << " bundle in the build";
+    return {data, bundle};
   }
 
   fs::path root;
@@ -128,6 +156,47 @@ TEST_F(BootChain, AMissingTableOrPackageStopsTheStartNamingWhatIsMissing) {
     for (const auto& m : c.mentions) EXPECT_THAT(r.errors, HasSubstr(m));
     EXPECT_TRUE(log.HasPrefix(c.lastDone)) << "the tasks before it ran";
     EXPECT_FALSE(log.HasPrefix("已完成任务：4/6"));
+  }
+}
+
+TEST_F(BootChain, ADamagedEmptyOrMissingBundleStopsTheStartNamingTheFileAndTheCheck) {
+  const auto flipByte = [](const fs::path& file) {
+    std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+    f.seekg(static_cast<std::streamoff>(fs::file_size(file) / 2));
+    char byte = 0;
+    f.read(&byte, 1);
+    f.seekp(static_cast<std::streamoff>(fs::file_size(file) / 2));
+    byte = static_cast<char>(byte ^ 0x01);
+    f.write(&byte, 1);
+  };
+  const auto empty = [](const fs::path& file) { fs::resize_file(file, 0); };
+  struct Case {
+    const char* group;
+    std::function<void(const fs::path&)> damage;
+    const char* check;
+  };
+  const std::vector<Case> cases{
+      {"clips", flipByte, "failed its file check"},
+      {"clips", empty, "failed its size check"},
+      {"clips", nullptr, "is missing"},
+      {"panels", flipByte, "failed its file check"},
+      {"panels", empty, "failed its size check"},
+      {"panels", nullptr, "is missing"},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    const std::string name = std::string(c.group) + "-" + std::to_string(n++);
+    SCOPED_TRACE(name + ": " + c.check);
+    const auto [data, bundle] = DataWithDamagedBundle(name, c.group, c.damage);
+    LogCapture log;
+    const Result r = Boot(data, name + "-run");
+    EXPECT_EQ(r.code, 1);
+    EXPECT_THAT(r.errors, HasSubstr("start-up failed"));
+    EXPECT_THAT(r.errors, HasSubstr(bundle));
+    EXPECT_THAT(r.errors, HasSubstr(c.check));
+    EXPECT_TRUE(log.HasPrefix("已完成任务：3/")) << "the tasks before the package ran";
+    EXPECT_FALSE(log.HasPrefix("已完成任务：4/")) << "nothing after it";
+    EXPECT_EQ(r.bootFrame, -1);
   }
 }
 

@@ -57,45 +57,58 @@ TEST_F(PackageStart, TheBuiltPackageStartsOfflineAndEveryAssetLoadsThroughTheBun
   EXPECT_TRUE(async.Succeeded()) << async.Error();
 }
 
-TEST_F(PackageStart, AWrongKeyOrAFlippedByteFailsTheLoadNamingTheBundle) {
+TEST_F(PackageStart, AWrongKeyOrAFlippedByteFailsTheStartOrTheLoadNamingTheBundle) {
   content.Template("Wheel_1002", R"({"name": "Wheel"})");
   content.Clip("tip_chime");
+  const auto flip = [](const fs::path& file, std::uint64_t at) {
+    std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+    f.seekg(static_cast<std::streamoff>(at));
+    char byte = 0;
+    f.read(&byte, 1);
+    f.seekp(static_cast<std::streamoff>(at));
+    byte = static_cast<char>(byte ^ 0x01);
+    f.write(&byte, 1);
+  };
 
   struct Case {
     const char* what;
     std::uint8_t key;
     bool flip;
+    const char* check;
   };
-  for (const Case c : {Case{"wrong key", static_cast<std::uint8_t>(BundleStream::KEY ^ 0x5A), false},
-                       Case{"flipped byte", BundleStream::KEY, true}}) {
+  for (const Case c : {Case{"wrong key", static_cast<std::uint8_t>(BundleStream::KEY ^ 0x5A), false, "failed its content check"},
+                       Case{"flipped byte", BundleStream::KEY, true, "failed its file check"}}) {
     SCOPED_TRACE(c.what);
     app.reset();
     fs::remove_all(dataFolder);
     const auto built = content.Pack(dataFolder, c.key);
     const auto& bundle = built.manifest.bundles.front();
-    if (c.flip) {
-      std::fstream file(built.packageFolder / bundle.fileName, std::ios::in | std::ios::out | std::ios::binary);
-      file.seekg(static_cast<std::streamoff>(bundle.fileSize / 2));
-      char byte = 0;
-      file.read(&byte, 1);
-      file.seekp(static_cast<std::streamoff>(bundle.fileSize / 2));
-      byte = static_cast<char>(byte ^ 0x01);
-      file.write(&byte, 1);
-    }
+    if (c.flip) flip(built.packageFolder / bundle.fileName, bundle.fileSize / 2);
     app = std::make_unique<engine::App>();
-    StartPackage();  // the manifest is fine: the fault shows when the bundle is read
-
-    const std::string address = bundle.assets.front().address;
-    auto sync = Package().LoadAssetSync(address);
-    EXPECT_FALSE(sync.Succeeded());
-    EXPECT_THAT(sync.Error(), HasSubstr(bundle.fileName));
-    EXPECT_THAT(sync.Error(), HasSubstr("wrong key or damaged file"));
-
-    auto async = Package().LoadAssetAsync(address);
-    ASSERT_TRUE(RunUntil([&] { return async.IsDone(); }, 5));
-    EXPECT_FALSE(async.Succeeded());
-    EXPECT_THAT(async.Error(), HasSubstr(bundle.fileName));
+    // The start checks every bundle before anything loads from it.
+    auto out = RunToEnd(app->CreateObject("Main").AddComponent<InitializePackage>().Init());
+    EXPECT_THAT(out->error, HasSubstr(bundle.fileName));
+    EXPECT_THAT(out->error, HasSubstr(c.check));
   }
+
+  // A file damaged after the start still fails its load, naming the bundle.
+  app.reset();
+  fs::remove_all(dataFolder);
+  const auto built = content.Pack(dataFolder, BundleStream::KEY);
+  const auto& bundle = built.manifest.bundles.front();
+  app = std::make_unique<engine::App>();
+  StartPackage();
+  flip(built.packageFolder / bundle.fileName, bundle.fileSize / 2);
+  const std::string address = bundle.assets.front().address;
+  auto sync = Package().LoadAssetSync(address);
+  EXPECT_FALSE(sync.Succeeded());
+  EXPECT_THAT(sync.Error(), HasSubstr(bundle.fileName));
+  EXPECT_THAT(sync.Error(), HasSubstr("wrong key or damaged file"));
+
+  auto async = Package().LoadAssetAsync(address);
+  ASSERT_TRUE(RunUntil([&] { return async.IsDone(); }, 5));
+  EXPECT_FALSE(async.Succeeded());
+  EXPECT_THAT(async.Error(), HasSubstr(bundle.fileName));
 }
 
 TEST_F(PackageStart, AFailedStartFailsTheTaskWithTheFileAtFault) {

@@ -137,6 +137,13 @@ TEST(TableToolsTest, DumpOfABadFileExitsOneWithTheReadError) {
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_NE(r.err.find("absent.bytes"), std::string::npos) << r.err;
 
+  const fs::path folder = scratch / "a-folder.bytes";
+  fs::create_directories(folder);
+  r = RunTool({TABLEDUMP_EXE, "caritem", folder.string()}, scratch);
+  EXPECT_EQ(r.exitCode, 1) << "a folder is a bad file, not a crash";
+  EXPECT_EQ(r.out, "");
+  EXPECT_NE(r.err.find(folder.string() + ": "), std::string::npos) << r.err;
+
   r = RunTool({TABLEDUMP_EXE, "cars", cut.string()}, scratch);
   EXPECT_EQ(r.exitCode, 2);
 }

@@ -1,7 +1,11 @@
 // The whole boot on the real data folder, with every component kind of the game registered.
 #include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "../core/GameTestFixture.h"
+#include "engine/core/EventLog.h"
 #include "engine/core/Log.h"
 #include "engine/store/SaveStore.h"
 #include "game/app/GameRunner.h"
@@ -13,15 +17,29 @@
 #include "engine/panels/PanelManager.h"
 
 namespace {
+// Log lines, with scene events among them as "event scene NAME" in the order they came.
 struct LogCapture {
   std::vector<std::string> lines;
+  int listener = -1;
   LogCapture() {
     engine::Log::SetSink([this](engine::LogLevel, std::string_view m) { lines.emplace_back(m); });
+    listener = engine::EventLog::AddListener([this](const nlohmann::json& e) {
+      if (e.value("event", "") == "scene") lines.push_back("event scene " + e.value("name", ""));
+    });
   }
-  ~LogCapture() { engine::Log::SetSink(nullptr); }
+  ~LogCapture() {
+    engine::EventLog::RemoveListener(listener);
+    engine::Log::SetSink(nullptr);
+  }
   bool Has(const std::string& s) const { return std::find(lines.begin(), lines.end(), s) != lines.end(); }
   int CountStartingWith(const std::string& prefix) const {
     return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }));
+  }
+  // The first line starting with `prefix`, -1 when none.
+  long IndexOf(const std::string& prefix) const {
+    for (std::size_t i = 0; i < lines.size(); ++i)
+      if (lines[i].rfind(prefix, 0) == 0) return static_cast<long>(i);
+    return -1;
   }
 };
 }  // namespace
@@ -42,15 +60,31 @@ TEST_F(BootTest, TheRealBootReadsDataAppliesLanguageAndStartsTheWatchdogOnce) {
   app->CreateObject("Main again").AddComponent<Main>();
   app->RunFrames(30);
   Main::IsDebug = false;
-  EXPECT_TRUE(log.Has("初始化任务总数6"));
-  long last = -1;
-  for (int task = 1; task <= 6; ++task) {
-    const std::string prefix = "已完成任务：" + std::to_string(task) + "/6";
-    long at = -1;
-    for (std::size_t i = 0; i < log.lines.size(); ++i)
-      if (log.lines[i].rfind(prefix, 0) == 0) at = static_cast<long>(i);
-    EXPECT_GT(at, last) << "task " << task << " finishes after the one before";
-    last = at;
+  // The whole chain, in order: each task with a line it logs (or an event it causes) while it
+  // runs. Every task must start after the one before has completed and complete before the
+  // next one starts.
+  const std::vector<std::pair<std::string, std::string>> chain = {
+      {"DataManager.InitData", "读取数据"},
+      {"ConfigModel.InitConfig", "开始初始化配置表"},
+      {"LocalizationMgr.InitLanguage", "开始初始化多语言"},
+      {"InitializePackage.Init", "开始初始化ab资源"},
+      {"Main.InitGameGo", "当前车辆模型=>"},
+      {"Main.LoadScene", "event scene Animation"},
+  };
+  const std::string total = std::to_string(chain.size());
+  EXPECT_TRUE(log.Has("初始化任务总数" + total));
+  EXPECT_EQ(log.CountStartingWith("已完成任务："), static_cast<int>(chain.size()));
+  EXPECT_TRUE(Main::bootDone) << Main::bootError;
+  long previousDone = -1;
+  for (std::size_t i = 0; i < chain.size(); ++i) {
+    SCOPED_TRACE(chain[i].first);
+    const long started = log.IndexOf(chain[i].second);
+    const long done = log.IndexOf("已完成任务：" + std::to_string(i + 1) + "/" + total);
+    ASSERT_GE(started, 0) << "the task ran";
+    ASSERT_GE(done, 0) << "the task completed";
+    EXPECT_GT(started, previousDone) << "it started after the task before it completed";
+    EXPECT_LT(started, done);
+    previousDone = done;
   }
   EXPECT_EQ(app->activeScene().name(), "Animation") << "the home scene replaced the boot scene";
   auto* home = engine::panels::PanelManager::Get().Get<UIHomePanel>();

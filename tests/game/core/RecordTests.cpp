@@ -1,5 +1,9 @@
+#include <sys/stat.h>
+
 #include <cstring>
 #include <fstream>
+#include <functional>
+#include <limits>
 
 #include <nlohmann/json.hpp>
 
@@ -73,8 +77,7 @@ TEST_F(RecordTest, SaveThenLoadReturnsEveryFieldExactly) {
 }
 
 TEST_F(RecordTest, UnreadableRecordIsKeptAsideAndDefaultsAreUsed) {
-  const char* bad[] = {"{ not json", R"({"Gold": "lots"})", R"({"carData": {"carItemBodyColorDict": {"x": {"R":1,"G":1,"B":1,"A":1}}}})",
-                       R"([1, 2])"};
+  const char* bad[] = {"{ not json", R"([1, 2])", "7", ""};
   for (const char* text : bad) {
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
@@ -90,6 +93,122 @@ TEST_F(RecordTest, UnreadableRecordIsKeptAsideAndDefaultsAreUsed) {
   }
 }
 
+TEST_F(RecordTest, ARecordPathThatIsNotAFileIsKeptAsideWithoutBlockingTheStart) {
+  ASSERT_EQ(::mkfifo((folder / "Data.json").c_str(), 0600), 0);
+  RunTask(*app, DataManager::Instance().InitData());
+  ASSERT_NE(DataManager::Instance().data, nullptr);
+  EXPECT_EQ(*DataManager::Instance().data, Data{});
+  EXPECT_TRUE(std::filesystem::is_fifo(folder / "Data.bad-1.json"));
+  EXPECT_FALSE(engine::SaveStore::HasKey("Data"));
+}
+
+// A record with every field away from its default, as the store holds it.
+class RecordFieldTest : public RecordTest {
+ protected:
+  static Data Played() {
+    Data d;
+    d.beiJIngVolume = 0.25f;
+    d.yinXiaoVolume = 0.75f;
+    d.dragScreenValue = 3.5f;
+    d.outCameraPos.setPos({1, 2, 3});
+    d.isHideMirro = true;
+    d.isFps = false;
+    d.carData.currentCarItemId = 1003;
+    d.carData.currentCarWheelItemId = 1004;
+    d.carData.carItemBodyColorDict[1002] = cfg::Color32Cfg(12, 34, 56, 255);
+    d.carData.carItemBodyColorDict[1003] = cfg::Color32Cfg(1, 2, 3, 4);
+    d.carData.UnlockCarId = {1001, 1003};
+    d.phoneUIData.position = {-120.5f, 33.25f};
+    d.phoneUIData.scale = 1.5f;
+    d.Gold = 77;
+    d.RemoveAdShowCount = 4;
+    d.isRemoveAD = true;
+    d.StartRemevADTime = DateTime{638'400'000'000'000'123};
+    return d;
+  }
+  std::string ReadText(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+};
+
+TEST_F(RecordFieldTest, ABadFieldTakesItsDefaultEveryOtherFieldIsKeptAndTheFileIsKeptAside) {
+  const Data fresh;
+  struct Case {
+    const char* pointer;
+    nlohmann::json value;
+    std::function<void(Data&)> expect;  // from the played record to the one read back
+  };
+  const std::vector<Case> cases = {
+      {"/Gold", 3000000000LL, [&](Data& d) { d.Gold = fresh.Gold; }},
+      {"/Gold", -3000000000LL, [&](Data& d) { d.Gold = fresh.Gold; }},
+      {"/Gold", "lots", [&](Data& d) { d.Gold = fresh.Gold; }},
+      {"/RemoveAdShowCount", 2.5, [&](Data& d) { d.RemoveAdShowCount = fresh.RemoveAdShowCount; }},
+      {"/carData/currentCarItemId", 1e20, [&](Data& d) { d.carData.currentCarItemId = 1001; }},
+      {"/carData/currentCarWheelItemId", -1e300, [&](Data& d) { d.carData.currentCarWheelItemId = 1002; }},
+      {"/beiJIngVolume", 1e300, [&](Data& d) { d.beiJIngVolume = fresh.beiJIngVolume; }},
+      {"/outCameraPos/y", nullptr, [&](Data& d) { d.outCameraPos.y = fresh.outCameraPos.y; }},
+      {"/isFps", 1, [&](Data& d) { d.isFps = fresh.isFps; }},
+      {"/StartRemevADTime", -5, [&](Data& d) { d.StartRemevADTime = fresh.StartRemevADTime; }},
+      {"/StartRemevADTime", 18446744073709551615ULL, [&](Data& d) { d.StartRemevADTime = fresh.StartRemevADTime; }},
+      {"/carData", nlohmann::json::array({1, 2, 3}), [&](Data& d) { d.carData = fresh.carData; }},
+      {"/phoneUIData", 7, [&](Data& d) { d.phoneUIData = fresh.phoneUIData; }},
+      {"/phoneUIData/position", nlohmann::json::array({1, "x"}), [&](Data& d) { d.phoneUIData.position = fresh.phoneUIData.position; }},
+      // In the colour dictionary and the unlock list only the bad entries go.
+      {"/carData/carItemBodyColorDict/1003/A", 300, [&](Data& d) { d.carData.carItemBodyColorDict.erase(1003); }},
+      {"/carData/carItemBodyColorDict/x", {{"R", 1}, {"G", 1}, {"B", 1}, {"A", 1}}, [](Data&) {}},
+      {"/carData/carItemBodyColorDict/99999999999", {{"R", 1}, {"G", 1}, {"B", 1}, {"A", 1}}, [](Data&) {}},
+      {"/carData/UnlockCarId/1", "x", [&](Data& d) { d.carData.UnlockCarId = {1001}; }},
+      {"/carData/UnlockCarId", 5, [&](Data& d) { d.carData.UnlockCarId = fresh.carData.UnlockCarId; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.pointer) + " = " + c.value.dump());
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    nlohmann::json stored = DataToJson(Played());
+    stored[nlohmann::json::json_pointer(c.pointer)] = c.value;
+    const std::string text = stored.dump();
+    std::ofstream(folder / "Data.json") << text;
+
+    app.reset();
+    app = std::make_unique<engine::App>();
+    RunTask(*app, DataManager::Instance().InitData());
+    Data expected = Played();
+    c.expect(expected);
+    EXPECT_EQ(*DataManager::Instance().data, expected);
+    EXPECT_EQ(ReadText(folder / "Data.bad-1.json"), text) << "the file as it was";
+    // The mended record is what the store holds now, and it reads back without repair.
+    DataRepair again;
+    EXPECT_EQ(DataFromJson(engine::SaveStore::Load("Data"), &again), expected);
+    EXPECT_FALSE(again.replaced);
+    EXPECT_TRUE(again.warnings.empty());
+  }
+}
+
+TEST_F(RecordFieldTest, NumbersThatAreNotFiniteAreNeverWritten) {
+  RunTask(*app, DataManager::Instance().InitData());
+  Data& d = *DataManager::Instance().data;
+  d = Played();
+  d.beiJIngVolume = std::numeric_limits<float>::infinity();
+  d.yinXiaoVolume = std::numeric_limits<float>::quiet_NaN();
+  d.outCameraRotate.w = -std::numeric_limits<float>::infinity();
+  d.phoneUIData.position.x = std::numeric_limits<float>::quiet_NaN();
+  app->Shutdown();  // the quit save
+  EXPECT_EQ(ReadText(folder / "Data.json").find("null"), std::string::npos);
+
+  app.reset();
+  app = std::make_unique<engine::App>();
+  RunTask(*app, DataManager::Instance().InitData());
+  Data expected = Played();
+  const Data fresh;
+  expected.beiJIngVolume = fresh.beiJIngVolume;
+  expected.yinXiaoVolume = fresh.yinXiaoVolume;
+  expected.outCameraRotate.w = fresh.outCameraRotate.w;
+  expected.phoneUIData.position.x = fresh.phoneUIData.position.x;
+  EXPECT_EQ(*DataManager::Instance().data, expected) << "the gold, cars and settings survive";
+  EXPECT_FALSE(std::filesystem::exists(folder / "Data.bad-1.json"));
+}
+
 TEST_F(RecordTest, OlderRecordWithMissingFieldsKeepsDefaultsForThem) {
   std::ofstream(folder / "Data.json") << R"({"Gold": 5, "carData": {"currentCarItemId": 1004}, "extra": 1})";
   RunTask(*app, DataManager::Instance().InitData());
@@ -98,6 +217,7 @@ TEST_F(RecordTest, OlderRecordWithMissingFieldsKeepsDefaultsForThem) {
   EXPECT_EQ(d.carData.currentCarItemId, 1004);
   EXPECT_EQ(d.carData.currentCarWheelItemId, 1002);
   EXPECT_EQ(d.carData.UnlockCarId, std::vector<int>{1001});
+  EXPECT_FALSE(std::filesystem::exists(folder / "Data.bad-1.json")) << "nothing stored was thrown away";
 }
 
 TEST_F(RecordTest, QuitSavesButDeletedDataStaysDeleted) {

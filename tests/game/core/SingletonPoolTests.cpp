@@ -145,6 +145,23 @@ TEST_F(PoolTest, CleanWithOnlyThePrototypeDoesNothingAndRecycleSpawnTakesTheTemp
   EXPECT_EQ(tmpl->parent(), &parent2);
 }
 
+TEST_F(PoolTest, AfterItsParentIsGoneThePoolNeitherCrashesNorMakesCopies) {
+  GObjPool_WithPopList<Marker> pool(*parent, *tmpl->GetComponent<Marker>(), 0);
+  Marker* out = pool.GetObj();
+  engine::Object& elsewhere = app->CreateObject("elsewhere");
+  out->transform().SetParent(&elsewhere.transform());
+  app->Destroy(*parent);
+  app->RunFrame();
+  pool.RecycleObj(*out);
+  EXPECT_FALSE(out->object().activeSelf()) << "still taken back, where it stands";
+  EXPECT_EQ(out->object().parent(), &elsewhere);
+  EXPECT_TRUE(pool.GetOutlist().empty());
+  EXPECT_EQ(pool.GetObj(), out) << "the copy it kept can be handed out again";
+  EXPECT_EQ(pool.GetObj(), nullptr) << "without parent and prototype it makes none";
+  pool.Produce(2);
+  EXPECT_EQ(pool.IdleCount(), 0u);
+}
+
 TEST_F(PoolTest, FinderAndPoseCopy) {
   engine::Object& a = app->CreateObject("a");
   engine::Object& t = app->CreateObject("target");

@@ -3,6 +3,7 @@
 
 #include "GameTestFixture.h"
 #include "engine/audioscene/AudioSourceComponent.h"
+#include "engine/core/EventLog.h"
 #include "engine/store/Prefs.h"
 #include "engine/tasks/Scheduler.h"
 #include "game/core/DataManager.h"
@@ -104,11 +105,30 @@ TEST_F(SoundTest, AClipPlaysOncePerFrameAndThePoolGrowsForOverlaps) {
   EXPECT_EQ(loads, 5) << "a clip that failed to load is tried again";
 }
 
+TEST_F(SoundTest, ClipsThatStartReachTheEventLogWithTheirKind) {
+  std::vector<std::string> seen;
+  const int listener = engine::EventLog::AddListener([&seen](const nlohmann::json& e) {
+    if (e["event"] == "sound") seen.push_back(e["clip"].get<std::string>() + " " + e["kind"].get<std::string>());
+  });
+  SoundManager& sm = SoundManager::Instance();
+  sm.PlayBGM("背景音乐", 1.0f, 1.0f);
+  sm.PlaySound2D("项目合格", 1.0f);
+  sm.PlaySound2D("项目合格", 1.0f);  // once a frame
+  sm.PlaySound3D("碰撞", engine::Vec3(1.0f, 0.0f, 2.0f), 1.0f);
+  sm.PlaySound2D("missing", 1.0f);
+  auto player = sm.CreateSoundPlayer("engine");
+  ASSERT_NE(player, nullptr);
+  player->SetIs2D(false);
+  player->Play("car_run");
+  engine::EventLog::RemoveListener(listener);
+  EXPECT_EQ(seen, (std::vector<std::string>{"背景音乐 music", "项目合格 2d", "碰撞 3d", "car_run 3d"}));
+}
+
 TEST_F(SoundTest, StopsByNameAndNamedPlayersKeepTheirSources) {
   SoundManager& sm = SoundManager::Instance();
   auto& pool = sm.soundSource();
-  Game::ISoundPlayer* a = sm.CreateSoundPlayer("a");
-  Game::ISoundPlayer* b = sm.CreateSoundPlayer("b");
+  auto a = sm.CreateSoundPlayer("a");
+  auto b = sm.CreateSoundPlayer("b");
   ASSERT_TRUE(a && b);
   sm.PlaySound2D("超车", 1.0f);
   sm.PlaySound2D("掉头", 1.0f);
@@ -128,6 +148,35 @@ TEST_F(SoundTest, StopsByNameAndNamedPlayersKeepTheirSources) {
   sm.PlaySound2D("靠边停车", 1.0f);
   std::set<const void*> lent(pool.usingList().begin(), pool.usingList().end());
   EXPECT_EQ(lent.size(), pool.usingList().size());
+}
+
+TEST_F(SoundTest, AReleasedPlayerStaysAValidObjectThatHasLetGoOfItsSource) {
+  SoundManager& sm = SoundManager::Instance();
+  auto& pool = sm.soundSource();
+  auto player = sm.CreateSoundPlayer("engine");
+  ASSERT_TRUE(player);
+  player->Play(std::string("超车"));
+  ASSERT_TRUE(player->IsPlaying());
+  player->Release();
+  EXPECT_EQ(pool.playerCount(), 0u);
+  EXPECT_TRUE(pool.usingList().empty()) << "the source went back to the pool";
+  // The holder still has the object: it reads as a player without a source, and a second
+  // release or a play does nothing to the pool.
+  EXPECT_EQ(player->Name(), "engine");
+  EXPECT_FALSE(player->IsPlaying());
+  EXPECT_FLOAT_EQ(player->Volume(), 0.0f);
+  player->Release();
+  player->Play(std::string("超车"));
+  player->SetVolume(0.7f);
+  EXPECT_FALSE(player->IsPlaying());
+  EXPECT_TRUE(pool.usingList().empty());
+
+  // Released by name, the holder's pointer stays valid as well.
+  auto named = sm.CreateSoundPlayer("horn");
+  sm.StopAndReleaseSoundPlayer("horn");
+  EXPECT_FALSE(named->IsPlaying());
+  named->Release();
+  EXPECT_EQ(pool.idleList().size(), static_cast<std::size_t>(pool.SourceCount()));
 }
 
 TEST_F(SoundTest, FadesFinishOnTimeAndANoOpFadeStillFinishes) {

@@ -1,1 +1,121 @@
+// Navigation markers: where they stand on the screen, and the pool they come from.
 #include "tests/game/taxi/TaxiFixture.h"
+
+namespace taxitest {
+namespace {
+
+TEST(MarkerPlacement, KeepsTheMarkerInsideTheScreenAndMirrorsPointsBehindToTheBottom) {
+  struct Case {
+    const char* what;
+    engine::Vec2 projected, screen;
+    float ahead;
+    engine::Vec2 expected;
+  };
+  const engine::Vec2 hd{1280.0f, 720.0f};
+  const Case cases[] = {
+      {"on screen", {640, 360}, hd, 5.0f, {640, 360}},
+      {"near the left edge", {10, 300}, hd, 5.0f, {50, 300}},
+      {"past the right edge", {1400, 300}, hd, 5.0f, {1230, 300}},
+      {"above the screen", {640, 900}, hd, 5.0f, {640, 670}},
+      {"below the screen", {640, -30}, hd, 5.0f, {640, 50}},
+      {"a corner", {-100, 2000}, hd, 5.0f, {50, 670}},
+      {"behind, mirrored", {300, 400}, hd, -2.0f, {980, 50}},
+      {"behind, clamped then mirrored", {10, 600}, hd, -2.0f, {1230, 50}},
+      {"beside the camera counts as ahead", {640, 360}, hd, 0.0f, {640, 360}},
+      {"a screen narrower than the margins", {10, 40}, {80, 80}, 1.0f, {50, 50}},
+  };
+  for (const Case& c : cases) {
+    const engine::Vec2 got = NavigationTipItem::ClampPosInScreen(c.projected, c.screen, c.ahead);
+    EXPECT_FLOAT_EQ(got.x, c.expected.x) << c.what;
+    EXPECT_FLOAT_EQ(got.y, c.expected.y) << c.what;
+  }
+  // Only the horizontal forward decides what is behind: looking straight down, all is ahead.
+  EXPECT_EQ(NavigationTipItem::Ahead({0, 0, -50}, {0, 20, 0}, {0, -1, 0}), 0.0f);
+  EXPECT_LT(NavigationTipItem::Ahead({0, 30, -5}, {0, 0, 0}, {0, 0.8f, 0.6f}), 0.0f);
+}
+
+class MarkerTest : public TaxiTest {
+ protected:
+  engine::CameraComponent& camera() { return *GameCamera::Instance().baseCamera; }
+  // Where the marker should stand for a point, in screen pixels, by the camera's projection.
+  engine::Vec2 Expected(const engine::Vec3& point) {
+    const engine::Vec3 p = camera().WorldToScreenPoint(point);
+    const engine::Transform& cam = camera().transform();
+    return NavigationTipItem::ClampPosInScreen({p.x, 720.0f - p.y}, {1280.0f, 720.0f},
+                                               NavigationTipItem::Ahead(point, cam.position(), cam.forward()));
+  }
+  std::size_t ObjectsUnderManager() { return markers().object().children().size(); }
+};
+
+TEST_F(MarkerTest, AMarkerStandsWhereItsPointIsSeenAndShowsItsDistanceFromTheCar) {
+  const engine::Transform& carPose = car().transform();
+  struct Case {
+    const char* what;
+    engine::Vec3 point;
+  };
+  const Case cases[] = {
+      {"ahead", carPose.TransformPoint({0.0f, 1.0f, 40.0f})},
+      {"far to the right", carPose.TransformPoint({200.0f, 1.0f, 20.0f})},
+      {"behind", carPose.TransformPoint({-10.0f, 0.0f, -30.0f})},
+  };
+  for (const Case& c : cases) {
+    NavigationTipItem* marker = markers().SetTaskTip(c.point);
+    ASSERT_NE(marker, nullptr);
+    EXPECT_EQ(marker->object().parent(), markerParent.Get());
+    rig->RunFrames(2);
+    const engine::Vec2 want = Expected(c.point);
+    const engine::Vec3 at = marker->transform().position();  // screen pixels under the canvas
+    EXPECT_NEAR(at.x, want.x, 0.5f) << c.what;
+    EXPECT_NEAR(at.y, want.y, 0.5f) << c.what;
+    EXPECT_EQ(marker->tipTxt->text, UtilsTool::ConvertMetersToKmeters(glm::length(c.point - carPose.position()))) << c.what;
+    markers().RecycleOutPoolNavigationTipItem();
+  }
+}
+
+TEST_F(MarkerTest, ThePoolLendsAndTakesBackWithoutDestroyingAndSurvivesAClosedGameScreen) {
+  auto& pool = *markers().NavigationTipItemPool;
+  EXPECT_EQ(pool.IdleCount(), 1u);  // one spare made at once
+  const std::size_t made = ObjectsUnderManager();
+  NavigationTipItem* a = markers().SetTaskTip({0, 0, 10});
+  NavigationTipItem* b = markers().SetTaskTip({0, 0, 20});  // more at once than the pool held: one more
+  ASSERT_TRUE(a && b && a != b);
+  engine::Handle<NavigationTipItem> ha(a), hb(b);
+  EXPECT_EQ(LentMarkers().size(), 2u);
+  markers().RecycleOutPoolNavigationTipItem();
+  rig->RunFrames(2);
+  EXPECT_TRUE(ha && hb);  // nothing destroyed
+  EXPECT_TRUE(LentMarkers().empty());
+  EXPECT_FALSE(a->object().activeSelf());
+  EXPECT_FALSE(a->isInit);
+  EXPECT_EQ(a->object().parent(), &markers().object());
+  EXPECT_EQ(pool.IdleCount(), 2u);
+  EXPECT_EQ(ObjectsUnderManager(), made + 1);
+
+  // Lent again: the same markers, no new ones.
+  NavigationTipItem* c = markers().SetTaskTip({0, 0, 30});
+  EXPECT_TRUE(c == a || c == b);
+  EXPECT_EQ(ObjectsUnderManager() + 1, made + 1);  // c has moved under the marker parent
+
+  // The game screen closes with the marker still lent: the next recycle drops it quietly.
+  app().Destroy(*markerParent);
+  rig->RunFrames(1);
+  EXPECT_FALSE(ha.Alive() && hb.Alive());
+  markers().RecycleOutPoolNavigationTipItem();
+  EXPECT_TRUE(markers().NavigationTipItemPool->GetOutlist().empty());
+  // And a later game screen gets markers again.
+  engine::Object& screen = engine::panels::PanelManager::Get().levelRoot(engine::panels::PanelLevel::Common);
+  engine::Object& parent = screen.AdoptChild(std::make_unique<engine::Object>("NavigationUIParent"));
+  parent.AddComponent<engine::ui::RectTransform>();
+  markerParent.Reset(&parent);
+  EXPECT_NE(markers().SetTaskTip({0, 0, 40}), nullptr);
+}
+
+TEST_F(MarkerTest, WithoutAMarkerParentNoMarkerIsLent) {
+  NavigationTipManager::navigationUIParent = [] { return nullptr; };
+  vehicletest::LogLines log;
+  EXPECT_EQ(markers().SetTaskTip({0, 0, 10}), nullptr);
+  EXPECT_TRUE(LentMarkers().empty());
+}
+
+}  // namespace
+}  // namespace taxitest

@@ -50,7 +50,7 @@ inline std::filesystem::path PackageWithout(const std::filesystem::path& root, c
       std::ifstream in(entry.path());
       std::stringstream text;
       text << in.rdbuf();
-      content.Raw(fs::path(folder) / entry.path().filename(), text.str());
+      content.Raw(fs::path("content") / folder / entry.path().filename(), text.str());
     }
   }
   fs::create_directories(data);

@@ -4,6 +4,7 @@
 // launch sets the drive up again for the new model object.
 #include "engine/store/SaveStore.h"
 #include "game/assets/ResLoader.h"
+#include "game/exam/CarRayOrColliderCast.h"
 #include "game/vehicle/CarLightManager.h"
 #include "game/vehicle/VehicleError.h"
 #include "tests/game/vehicle/CarPackage.h"
@@ -143,13 +144,16 @@ TEST_F(Swap, ColoursStayWithTheirCar) {
 }
 
 TEST_F(Swap, TheNextLaunchSetsTheDriveUpForTheNewModelObject) {
-  int judgeTakesPoints = 0;
-  VehicleHooks::judgeInitSelf = [&] { ++judgeTakesPoints; };
+  auto* judge = car().object().GetComponent<CarRayOrColliderCast>();
+  ASSERT_NE(judge, nullptr) << "the judge rides on the car";
   rig->Ground();
   rig->Launch({0.0f, 0.02f, 0.0f});
-  EXPECT_EQ(judgeTakesPoints, 1);
+  EXPECT_EQ(judge->rigidbodyCar.Get(), &rig->body());
+  ASSERT_EQ(judge->rayStartPos.size(), 4u);
+  EXPECT_EQ(judge->rayStartPos[0].Get(), model().rayStartPos[0].Get());
+  judge->rayStartPos.clear();
   rig->Launch({0.0f, 0.02f, 0.0f});
-  EXPECT_EQ(judgeTakesPoints, 1) << "the same model is not set up twice";
+  EXPECT_TRUE(judge->rayStartPos.empty()) << "the same model is not set up twice";
 
   // To another car and back again: the same row, but a new model object.
   for (int id : {1003, 1001}) {
@@ -170,8 +174,9 @@ TEST_F(Swap, TheNextLaunchSetsTheDriveUpForTheNewModelObject) {
       EXPECT_LT(glm::length(centre - model().Wheel_Models[i]->transform().position()), 0.02f) << "wheel " << i;
     }
     EXPECT_EQ(rig->body().mass, model().currentCarItem->RigidbodyMass);
+    ASSERT_EQ(judge->rayStartPos.size(), 4u);
+    EXPECT_EQ(judge->rayStartPos[3].Get(), model().rayStartPos[3].Get()) << "the judge's rays start on the new model";
   }
-  EXPECT_EQ(judgeTakesPoints, 3);
 }
 
 // A car whose template cannot be built.

@@ -38,6 +38,8 @@
 #include "game/core/LocalizationMgr.h"
 #include "game/core/Main.h"
 #include "game/core/RegisterCoreComponents.h"
+#include "game/exam/CarPos.h"
+#include "game/exam/RegisterExamComponents.h"
 #include "game/vehicle/AllUIControlManager.h"
 #include "game/vehicle/CarControler.h"
 #include "game/vehicle/CarGearManager.h"
@@ -66,6 +68,7 @@ inline void RegisterCarComponents() {
   RegisterCoreComponents();
   RegisterAssetComponents();
   RegisterVehicleComponents();
+  RegisterExamComponents();
 }
 
 // The game's process-wide state back to a fresh start.
@@ -155,13 +158,19 @@ class DriveRig {
     return ramp;
   }
 
-  // The drive's launch with the start mark at a pose.
+  // The drive's launch with the course's one start mark at a pose.
   void Launch(const engine::Vec3& position, const engine::Quat& rotation = engine::QuatIdentity()) {
-    VehicleHooks::setPosAction = [this, position, rotation] {
-      car().transform().SetPositionAndRotation(position, rotation);
-      car().StopMotorValue();
-    };
+    StartMark().transform().SetPositionAndRotation(position, rotation);
     RunToEnd(car().InitGameCar_Lancher());
+  }
+  // A course of one start mark, made on first use.
+  engine::Object& StartMark() {
+    if (engine::Object* mark = startMark_.Get()) return *mark;
+    engine::Object& course = app->CreateObject("Course");
+    engine::Object& mark = course.AdoptChild(std::make_unique<engine::Object>("StartMark"));
+    course.AddComponent<CarPos>().carAllPos = {engine::Handle<engine::Object>(&mark)};
+    startMark_.Reset(&mark);
+    return mark;
   }
 
   // The game screen from the package, as the start command opens it before the launch.
@@ -209,6 +218,7 @@ class DriveRig {
   std::unique_ptr<engine::App> app;
 
  private:
+  engine::Handle<engine::Object> startMark_;
   template <class T>
   struct Outcome {
     bool done = false;

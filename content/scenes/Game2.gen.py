@@ -1,0 +1,170 @@
+# Game2: the road test through a town. Course order: HC, RXHD, TGLK, TGGJZTone, LKYZW, CC, DT,
+# BGCD1, JJDWCZ, LKZZW, TGGJZTtwo, QFXX, ZXXS, KBTC.
+# Writes Game2.json beside this file; run it after changing the layout: python3 Game2.gen.py
+import math, os, sys, random
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from ExamScene import *
+
+random.seed(7)
+roots = [sun(pitch=50, yaw=-35)]
+LW = 3.5
+
+# ---- the world ----
+X0, X1, Z0, Z1 = -600.0, 530.0, -720.0, 600.0
+roots.append(obj("Ground", [(X0 + X1) / 2, -1.0, (Z0 + Z1) / 2], tag="Ground",
+                 components=[mesh([X1 - X0, 2, Z1 - Z0], GRASS), boxcol([X1 - X0, 2, Z1 - Z0])]))
+walls = [
+    wall("Wall_N", (X0 + X1) / 2, Z1, X1 - X0, 0.5, height=1.5),
+    wall("Wall_S", (X0 + X1) / 2, Z0, X1 - X0, 0.5, height=1.5),
+    wall("Wall_W", X0, (Z0 + Z1) / 2, 0.5, Z1 - Z0, height=1.5),
+    wall("Wall_E", X1, (Z0 + Z1) / 2, 0.5, Z1 - Z0, height=1.5),
+]
+roots.append(obj("Boundary", children=walls))
+
+roads, lines_, items, marks, scenery = [], [], [], [], []
+PAVE = [0.70, 0.68, 0.64, 1]
+DASH, GAP = 2.0, 4.0
+
+def mark(name, x, z, yaw):
+    marks.append(obj(name, [x, 0.0, z], [0, yaw, 0]))
+
+def dashed_z(name, x, z0, z1, color=WHITE):
+    """A dashed line along z from z0 to z1 at x."""
+    out = []
+    lo, hi = min(z0, z1), max(z0, z1)
+    z, i = lo, 0
+    while z + DASH <= hi:
+        out.append(line("%s_%d" % (name, i), x, z + DASH / 2, 0.15, DASH, color=color))
+        z += DASH + GAP
+        i += 1
+    return obj(name, children=out)
+
+def dashed_x(name, z, x0, x1, color=WHITE):
+    out = []
+    lo, hi = min(x0, x1), max(x0, x1)
+    x, i = lo, 0
+    while x + DASH <= hi:
+        out.append(line("%s_%d" % (name, i), x + DASH / 2, z, DASH, 0.15, color=color))
+        x += DASH + GAP
+        i += 1
+    return obj(name, children=out)
+
+def solid_z(name, x, z0, z1, color=WHITE, width=0.15):
+    return line(name, x, (z0 + z1) / 2, width, abs(z1 - z0), color=color)
+
+def solid_x(name, z, x0, x1, color=WHITE, width=0.15):
+    return line(name, (x0 + x1) / 2, z, abs(x1 - x0), width, color=color)
+
+def lane_trigger_x(name, z, x0, x1):
+    """A lane line the judge feels (running along x): its own trigger under a MiddleTrigger parent."""
+    t = obj("Line", [(x0 + x1) / 2, 0.5, z], components=[boxcol([abs(x1 - x0), 1.0, 0.15], trigger=True)])
+    return obj(name, tag="MiddleTrigger", children=[t])
+
+def lane_trigger_z(name, x, z0, z1):
+    t = obj("Line", [x, 0.5, (z0 + z1) / 2], components=[boxcol([0.15, 1.0, abs(z1 - z0)], trigger=True)])
+    return obj(name, tag="MiddleTrigger", children=[t])
+
+def zone(code, inn, out):
+    return obj(code + "_Zone", tag=code, children=[zone_trigger("In", "In", *inn), zone_trigger("Out", "Out", *out)])
+
+# ---- S1: the boulevard along x 444..466 from the start down to the crossing at z -660 ----
+SB0, SB1 = 444.25, 447.75      # southbound lane
+NB0, NB1 = 459.0, 466.0        # northbound lanes (kerb at 466)
+CZ0, CZ1 = -670.0, -650.0      # the big crossing
+TOPZ = 590.0
+roads.append(slab("S1_South", (SB0 + SB1) / 2, (TOPZ + CZ1) / 2, SB1 - SB0, TOPZ - CZ1, ASPHALT))
+roads.append(slab("S1_North", (NB0 + NB1) / 2, (TOPZ + CZ1) / 2, NB1 - NB0, TOPZ - CZ1, ASPHALT))
+roads.append(slab("Median", (SB1 + NB0) / 2, (TOPZ + CZ1) / 2, NB0 - SB1 - 0.3, TOPZ - CZ1, [0.36, 0.55, 0.30, 1], y=0.08, h=0.16))
+roads.append(slab("PaveW", SB0 - 2.5, (TOPZ + CZ1) / 2, 5.0, TOPZ - CZ1, PAVE, y=0.07, h=0.14))
+roads.append(slab("PaveE", NB1 + 2.5, (TOPZ + CZ1) / 2, 5.0, TOPZ - CZ1, PAVE, y=0.07, h=0.14))
+lines_ += [solid_z("S1_EdgeW", SB0 + 0.2, TOPZ, CZ1), solid_z("S1_EdgeMS", SB1 - 0.2, TOPZ, CZ1, color=YELLOW),
+           solid_z("S1_EdgeMN", NB0 + 0.2, TOPZ, CZ1, color=YELLOW), solid_z("S1_EdgeE", NB1 - 0.2, TOPZ, CZ1)]
+NBL = (NB0 + NB1) / 2  # 462.5, the northbound lane line
+lines_.append(dashed_z("S1_NorthLane_S", NBL, CZ1, 290.0))
+lines_.append(dashed_z("S1_NorthLane_N", NBL, 490.0, TOPZ))
+
+# ---- S2: the avenue along z -653..-667 from the crossing west to x -560 ----
+WX0, WX1 = -560.0, 442.0
+roads.append(slab("S2", (WX0 + CZ1 * 0 + WX1) / 2, -660.0, WX1 - WX0, 14.0, ASPHALT))
+roads.append(slab("Crossing", 455.0, -660.0, 26.0, CZ1 - CZ0 + 0.5, ASPHALT))
+roads.append(slab("S2_PaveN", (WX0 + WX1) / 2, -650.5, WX1 - WX0, 5.0, PAVE, y=0.07, h=0.14))
+roads.append(slab("S2_PaveS", (WX0 + WX1) / 2, -669.5, WX1 - WX0, 5.0, PAVE, y=0.07, h=0.14))
+lines_ += [solid_x("S2_EdgeN", -653.2, WX0, WX1), solid_x("S2_EdgeS", -666.8, WX0, WX1)]
+# the double yellow centre line, open for the U-turn
+UT0, UT1 = -548.0, -518.0
+lines_ += [solid_x("S2_CentreA", -659.85, UT1, WX1 - 8, color=YELLOW), solid_x("S2_CentreB", -660.15, UT1, WX1 - 8, color=YELLOW),
+           solid_x("S2_CentreWest", -660.0, WX0, UT0, color=YELLOW), dashed_x("S2_UTurn", -660.0, UT0, UT1, color=YELLOW)]
+# westbound lane line (z -656.5): dashed along the overtaking stretch, solid elsewhere
+lines_ += [dashed_x("S2_WLane_CC", -656.5, 90.0, 300.0), solid_x("S2_WLane_E", -656.5, 300.0, WX1 - 8),
+           solid_x("S2_WLane_W", -656.5, WX0, 90.0)]
+# eastbound lane line (z -663.5): dashed along the lane-change stretch
+lines_ += [dashed_x("S2_ELane_BG", -663.5, -460.0, -330.0), solid_x("S2_ELane_W", -663.5, WX0, -460.0),
+           solid_x("S2_ELane_E", -663.5, -330.0, WX1 - 8)]
+# a road-end barrier beyond the U-turn
+scenery.append(wall("RoadEnd", WX0 - 1.0, -660.0, 0.6, 14.0, height=1.0, color=[0.9, 0.9, 0.9, 1], tag="Untagged"))
+
+# ---- items ----
+ZB = LW + 0.6  # zone triggers span a carriageway
+# 0 HC, southbound
+items.append(zone("HC", (446.0, 500.0, LW + 0.4, 1.0), (446.0, 270.0, LW + 0.4, 1.0)))
+mark("Mark_00_HC", 446.0, 510.0, 180)
+# 1 RXHD: the zebra crossing at z 100
+items.append(zone("RXHD", (446.0, 160.0, LW + 0.4, 1.0), (446.0, 80.0, LW + 0.4, 1.0)))
+mark("Mark_01_RXHD", 446.0, 262.0, 180)
+zebra = []
+for i in range(int((NB1 - SB0) / 1.0)):
+    x = SB0 + 0.3 + i * 1.0
+    if SB1 < x < NB0: continue
+    zebra.append(line("Stripe_%d" % i, x, 100.0, 0.5, 4.0))
+scenery.append(obj("Zebra", children=zebra))
+# 2 TGLK: a crossing street at z -360
+items.append(zone("TGLK", (446.0, -260.0, LW + 0.4, 1.0), (446.0, -380.0, LW + 0.4, 1.0)))
+mark("Mark_02_TGLK", 446.0, 72.0, 180)
+roads.append(slab("CrossStreet", 455.0, -360.0, 160.0, 12.0, ASPHALT, y=0.006))
+lines_ += [solid_x("CrossStreet_Centre", -360.0, 375.0, SB0 - 0.5, color=YELLOW), solid_x("CrossStreet_CentreE", -360.0, NB1 + 0.5, 535.0, color=YELLOW)]
+for side, z in (("N", -353.0), ("S", -367.0)):
+    scenery.append(obj("CrossZebra" + side, children=[line("S%d" % i, SB0 + 0.3 + i, z, 0.5, 3.0) for i in range(int(NB1 - SB0)) if not (SB1 < SB0 + 0.3 + i < NB0)]))
+# 3 TGGJZTone: bus stop on the west kerb at z -470
+items.append(zone("TGGJZTone", (446.0, -420.0, LW + 0.4, 1.0), (446.0, -500.0, LW + 0.4, 1.0)))
+mark("Mark_03_TGGJZTone", 446.0, -388.0, 180)
+# 4 LKYZW: right turn at the big crossing onto S2 westbound
+items.append(zone("LKYZW", (446.0, -600.0, LW + 0.4, 1.0), (305.0, -655.0, 1.0, 7.4)))
+mark("Mark_04_LKYZW", 446.0, -508.0, 180)
+# 5 CC: overtake the standing car at x 200 in the outer westbound lane
+items.append(zone("CC", (285.0, -655.0, 1.0, 7.4), (90.0, -655.0, 1.0, 7.4)))
+items.append(lane_trigger_x("CC_LaneLine", -656.5, 90.0, 290.0))
+mark("Mark_05_CC", 297.0, -654.75, -90)
+# 6 DT: U-turn at the west end
+items.append(zone("DT", (-510.0, -656.5, 1.0, 7.4), (-470.0, -663.5, 1.0, 7.4)))
+mark("Mark_06_DT", 82.0, -654.75, -90)
+# 7 BGCD1: lane change eastbound
+items.append(zone("BGCD1", (-450.0, -663.5, 1.0, 7.4), (-340.0, -663.5, 1.0, 7.4)))
+items.append(lane_trigger_x("BGCD1_LaneLine", -663.5, -455.0, -335.0))
+mark("Mark_07_BGCD1", -462.0, -661.75, 90)
+# 8 JJDWCZ: up and down a gear before x -50
+items.append(zone("JJDWCZ", (-300.0, -663.5, 1.0, 7.4), (-40.0, -663.5, 1.0, 7.4)))
+mark("Mark_08_JJDWCZ", -332.0, -665.25, 90)
+# 9 LKZZW: left turn at the big crossing onto the northbound carriageway
+items.append(zone("LKZZW", (380.0, -663.5, 1.0, 7.4), (462.5, -630.0, NB1 - NB0 + 0.4, 1.0)))
+mark("Mark_09_LKZZW", -32.0, -661.75, 90)
+# 10 TGGJZTtwo: bus stop on the east kerb at z -455
+items.append(zone("TGGJZTtwo", (462.5, -530.0, NB1 - NB0 + 0.4, 1.0), (462.5, -420.0, NB1 - NB0 + 0.4, 1.0)))
+mark("Mark_10_TGGJZTtwo", 460.75, -622.0, 0)
+# 11 QFXX: the school at z 0
+items.append(zone("QFXX", (462.5, -60.0, NB1 - NB0 + 0.4, 1.0), (462.5, 40.0, NB1 - NB0 + 0.4, 1.0)))
+mark("Mark_11_QFXX", 460.75, -412.0, 0)
+# 12 ZXXS: straight on without touching the lane line
+items.append(zone("ZXXS", (462.5, 300.0, NB1 - NB0 + 0.4, 1.0), (462.5, 488.0, NB1 - NB0 + 0.4, 1.0)))
+items.append(lane_trigger_z("ZXXS_LaneLine", NBL, 290.0, 490.0))
+lines_.append(dashed_z("S1_NorthLane_ZXXS", NBL, 290.0, 490.0))
+mark("Mark_12_ZXXS", 460.75, 48.0, 0)
+# 13 KBTC: pull over at the kerb
+items.append(zone("KBTC", (462.5, 500.0, NB1 - NB0 + 0.4, 1.0), (462.5, 575.0, NB1 - NB0 + 0.4, 1.0)))
+mark("Mark_13_KBTC", 460.75, 494.0, 0)
+
+roots.append(obj("Roads", children=roads + lines_))
+roots.append(obj("Items", children=items))
+roots.append(obj("Scenery", children=scenery))
+roots.append(obj("CarPos", components=[{"type": "CarPos", "carAllPos": [{"ref": "CarPos/" + m["name"]} for m in marks]}], children=marks))
+write(os.path.join(os.path.dirname(os.path.abspath(__file__)), "Game2.json"), "Game2", roots)

@@ -1,0 +1,126 @@
+// Whole examinations driven through the game's own controls: the real program, headless, on a
+// script of the waypoint driver's steps, checked in its event log. The scripts are kept beside
+// this file in drives/.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "../../support/TestFolders.h"
+
+namespace {
+
+using nlohmann::json;
+
+struct DriveRun {
+  int status = -1;
+  std::vector<json> events;
+  std::string errors;
+
+  // The values of one field of the events of one kind, in order.
+  std::vector<std::string> Of(const std::string& kind, const std::string& field) const {
+    std::vector<std::string> out;
+    for (const auto& e : events)
+      if (e.value("event", "") == kind && e.contains(field))
+        out.push_back(e[field].is_string() ? e[field].get<std::string>() : e[field].dump());
+    return out;
+  }
+  bool Has(const std::string& kind, const std::string& field, const std::string& value) const {
+    for (const auto& v : Of(kind, field))
+      if (v == value) return true;
+    return false;
+  }
+};
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+json ReadJson(const std::filesystem::path& path) { return json::parse(ReadFile(path)); }
+
+DriveRun RunScript(const json& script, const std::string& tag) {
+  const auto dir = testsupport::ScratchFolder() / tag;
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "script.json") << script.dump(1);
+  const std::string cmd = std::string(ROADTEST_GAME_BINARY) + " --headless --seconds 900 --data-dir " +
+                          (dir / "data").string() + " --script " + (dir / "script.json").string() + " --events " +
+                          (dir / "events.jsonl").string() + " >/dev/null 2>" + (dir / "errors.txt").string();
+  const int status = std::system(cmd.c_str());
+  DriveRun run;
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.errors = ReadFile(dir / "errors.txt");
+  std::ifstream events(dir / "events.jsonl");
+  for (std::string line; std::getline(events, line);) run.events.push_back(json::parse(line));
+  return run;
+}
+
+const std::filesystem::path kDrives = ROADTEST_EXAM_DRIVES;
+
+// An item's texts as a good drive meets them: its code, entry tip and prompt, and its pass tip
+// ("" where the item passes by its exit alone).
+struct ItemTexts {
+  const char* code;
+  const char* entryTip;
+  const char* prompt;
+  const char* passTip;
+};
+
+// Checks that the items came in this order, each with its entry tip, prompt, pass tip and the
+// exit's "项目合格！" and "项目合格", and that the examination passed with 100 points.
+void ExpectPassedInOrder(const DriveRun& run, const std::vector<ItemTexts>& items) {
+  EXPECT_EQ(run.status, 0) << run.errors;
+  std::vector<std::string> codes;
+  for (const auto& i : items) codes.push_back(i.code);
+  EXPECT_EQ(run.Of("item", "code"), codes);
+  const auto tips = run.Of("tip", "text");
+  const auto clips = run.Of("sound", "clip");
+  std::size_t tip = 0, clip = 0;
+  auto nextTip = [&](const std::string& text) {
+    while (tip < tips.size() && tips[tip] != text) ++tip;
+    EXPECT_LT(tip, tips.size()) << "tip " << text;
+    ++tip;
+  };
+  auto nextClip = [&](const std::string& name) {
+    while (clip < clips.size() && clips[clip] != name) ++clip;
+    EXPECT_LT(clip, clips.size()) << "prompt " << name;
+    ++clip;
+  };
+  for (const auto& i : items) {
+    SCOPED_TRACE(i.code);
+    nextTip(i.entryTip);
+    nextClip(i.prompt);
+    if (*i.passTip) nextTip(i.passTip);
+    if (&i != &items.back() || std::string(i.code) == "DCRK") {
+      nextTip("项目合格！");
+      nextClip("项目合格");
+    }
+  }
+  EXPECT_TRUE(run.Has("panel", "name", "UIVectoryPanel"));
+  EXPECT_FALSE(run.Has("panel", "name", "UIGameOverPanel"));
+  EXPECT_FALSE(run.Has("sound", "clip", "考试不合格"));
+  for (const auto& s : run.Of("score", "value")) EXPECT_EQ(s, "100.0");
+  const auto states = run.Of("state", "value");
+  ASSERT_FALSE(states.empty());
+  EXPECT_EQ(states.back(), "Vectory");
+}
+
+TEST(ExamDrive, TheWholeClosedGroundTestPasses) {
+  const DriveRun run = RunScript(ReadJson(kDrives / "Game1Good.json"), "game1");
+  ExpectPassedInOrder(run, {
+                               {"CFTC", "开始侧方位停车！", "开始侧方位停车", "侧方停车合格！"},
+                               {"BPQB", "开始半坡起步！", "开始半坡起步", "半坡起步停车合格！"},
+                               {"QXXS", "开始曲线行驶！", "开始曲线行驶", ""},
+                               {"ZJZW", "开始直角转弯！", "开始直角转弯", ""},
+                               {"DCRK", "开始倒车入库！", "开始倒车入库", "倒车入库合格！"},
+                           });
+}
+
+}  // namespace
