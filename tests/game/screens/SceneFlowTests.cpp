@@ -303,15 +303,23 @@ TEST_F(SceneFlowTest, TheHomeBackdropNeverOpensAGap) {
   }
 }
 
+// The network setting switched off in the middle of a drive, as a player's "--set network=off"
+// or a lost connection reads: the watchdog's next check opens the notice over the game screen.
 TEST_F(SceneFlowTest, TheOfflineNoticeChecksTwoSecondsAndClosesWhenTheNetworkIsBack) {
+  engine::NetworkReachability::SetProbe(nullptr);
+  engine::Settings::Override("network", "on");
   Boot();
+  Home().SaiDaoBtn->Click();
+  RunUntil([&] { return PanelManager::Get().IsShown<UIGamePanel>() && !PanelManager::Get().Get<UILoadingPanel>(); });
+  ASSERT_EQ(app->activeScene().name(), "SaiDao");
   CheckNetWork& watchdog = CheckNetWork::Instance();
-  network = engine::Reachability::NotReachable;
+  engine::Settings::Override("network", "off");
   realNow += 16.0;
   app->RunFrame();
   UIOffLinePanel* notice = PanelManager::Get().Get<UIOffLinePanel>();
   ASSERT_NE(notice, nullptr) << "the periodic check finds the loss";
   EXPECT_EQ(notice->level(), engine::panels::PanelLevel::PopUp);
+  EXPECT_TRUE(PanelManager::Get().IsShown<UIGamePanel>()) << "over the drive";
   EXPECT_FALSE(watchdog.isStartCheck);
   EXPECT_TRUE(notice->Retrybtn->object().activeSelf());
   EXPECT_FALSE(notice->tipPanel->object().activeSelf());
@@ -337,7 +345,7 @@ TEST_F(SceneFlowTest, TheOfflineNoticeChecksTwoSecondsAndClosesWhenTheNetworkIsB
   notice->Retrybtn->Click();
   realNow += 1.0;
   app->RunFrame();
-  network = engine::Reachability::ViaLocalAreaNetwork;
+  engine::Settings::Override("network", "on");
   realNow += 0.5;
   app->RunFrame();
   app->RunFrame();
