@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -15,9 +16,10 @@ namespace {
 
 using json = nlohmann::json;
 
-// Runs the game with `steps` (and `options` on its command line) and returns its events; the
-// exit status must be 0.
-std::vector<json> RunGame(const json& steps, const std::string& name, const std::string& options = "--seconds 60") {
+// Runs the game with `steps` (and `options` on its command line) and returns its events, and
+// what it wrote to standard error in `errors`; the exit status must be 0.
+std::vector<json> RunGame(const json& steps, const std::string& name, const std::string& options = "--seconds 60",
+                          std::string* errors = nullptr) {
   const auto dir = testsupport::ScratchFolder() / name;
   std::filesystem::create_directories(dir);
   std::ofstream(dir / "script.json") << steps.dump();
@@ -26,6 +28,10 @@ std::vector<json> RunGame(const json& steps, const std::string& name, const std:
                           (dir / "events.jsonl").string() + " 2>" + (dir / "stderr.txt").string();
   const int status = std::system(cmd.c_str());
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "see " << (dir / "stderr.txt");
+  if (errors) {
+    std::ifstream err(dir / "stderr.txt");
+    errors->assign(std::istreambuf_iterator<char>(err), std::istreambuf_iterator<char>());
+  }
   std::vector<json> events;
   std::ifstream in(dir / "events.jsonl");
   for (std::string line; std::getline(in, line);)
@@ -55,6 +61,22 @@ TEST(FlowEndToEnd, TheBootEndsOnTheHomeScreenWithItsMusic) {
   ASSERT_GE(home, 0);
   EXPECT_GE(Find(events, {{"event", "sound"}, {"clip", "背景音乐"}, {"kind", "music"}}), 0);
   EXPECT_GT(Find(events, {{"event", "scene"}, {"name", "Animation"}}), home) << "the home panel opens, then the scene loads";
+}
+
+// Without a network the home screen does not stay: the game quits at its opening, says why on
+// standard error and logs the reason, long before the run's time is up.
+TEST(FlowEndToEnd, TheHomeScreenQuitsWhenNoNetworkIsReachable) {
+  std::string errors;
+  const auto events = RunGame(json::array({kHome, {{"hold", 30}}}), "offline", "--seconds 60 --set network=off", &errors);
+  const long home = Find(events, Panel("UIHomePanel", "open"));
+  const long quit = Find(events, {{"event", "quit"}});
+  ASSERT_GE(home, 0);
+  ASSERT_GE(quit, 0);
+  EXPECT_EQ(events[static_cast<std::size_t>(quit)].value("reason", ""), "offline");
+  EXPECT_EQ(Find(events, {{"event", "quit"}}, quit + 1), -1) << "one quit";
+  EXPECT_EQ(events[static_cast<std::size_t>(quit)]["frame"], events[static_cast<std::size_t>(home)]["frame"])
+      << "as the home screen opens";
+  EXPECT_NE(errors.find("no network is reachable"), std::string::npos) << errors;
 }
 
 // Each mode button: its analytics event, the home panel hidden and closed, the loading panel,

@@ -191,6 +191,33 @@ TEST_F(SceneFlowTest, FreeDrivingEntersSaiDaoInOrderAndTheEndCommandReturnsHome)
   rec.Stop(*app);
 }
 
+// The loading panel's slider while the closed ground loads: it eases up from the template's
+// 0 and stays below 0.99 (no jump), is set to 1 when the scene is ready and stays full until
+// the panel closes.
+TEST_F(SceneFlowTest, TheLoadingSliderEasesUpThenFillsAndStaysFull) {
+  Boot();
+  std::vector<float> values;
+  const int hook = app->AddStageHook(engine::FrameStage::EndOfFrame, [&] {
+    UILoadingPanel* loading = PanelManager::Get().Get<UILoadingPanel>();
+    if (loading && loading->isShown()) values.push_back(loading->progressSlider->value());
+  });
+  Home().SubjectTwoButton->Click();
+  RunUntil([&] { return app->activeScene().name() == "Game1" && !PanelManager::Get().Get<UILoadingPanel>(); });
+  app->RemoveStageHook(hook);
+  ASSERT_GE(values.size(), 3u);
+  const auto full = std::find(values.begin(), values.end(), 1.0f);
+  ASSERT_NE(full, values.end()) << "the slider is full when the scene is ready";
+  ASSERT_NE(full, values.begin()) << "it eased up first";
+  for (auto it = values.begin(); it != full; ++it) {
+    EXPECT_LT(*it, 0.99f);
+    if (it != values.begin()) {
+      EXPECT_GE(*it, *(it - 1)) << "it only rises";
+    }
+  }
+  EXPECT_GT(values.front(), 0.0f) << "the ease moved it";
+  for (auto it = full; it != values.end(); ++it) EXPECT_EQ(*it, 1.0f) << "and stays full";
+}
+
 TEST_F(SceneFlowTest, RefusedAndIgnoredCommandsChangeNothing) {
   Boot();
   // A mode without a scene: nothing closes, nothing loads.
