@@ -33,28 +33,12 @@ namespace examtest {
 using Subject = Enums::CarCurrentSubject;
 using State = Enums::CarState;
 
-// A panel that only counts how often it was opened, under the result panels' names.
-template <int Kind>
-class CountingPanel : public engine::panels::UIPanel {
- public:
-  static inline int opened = 0;
-  void OnOpen(const std::shared_ptr<engine::panels::UIPanelData>&) override { ++opened; }
-};
-using FailedPanel = CountingPanel<0>;
-using PassedPanel = CountingPanel<1>;
-using GameScreen = CountingPanel<2>;
-
 class ExamTest : public vehicletest::VehicleTest {
  protected:
   void SetUp() override {
     VehicleTest::SetUp();
     engine::ui::RegisterUiComponents();
     RegisterScreenComponents();
-    auto& registry = engine::ComponentRegistry::Get();
-    registry.Register<FailedPanel>("UIGameOverPanel");
-    registry.Register<PassedPanel>("UIVectoryPanel");
-    registry.Register<GameScreen>("UIGamePanel");
-    FailedPanel::opened = PassedPanel::opened = GameScreen::opened = 0;
     SetMode(Subject::SubjectTwo);
     listener = engine::EventLog::AddListener([this](const nlohmann::json& e) { events.push_back(e); });
     rig->Boot();
@@ -116,6 +100,13 @@ class ExamTest : public vehicletest::VehicleTest {
     return false;
   }
   // The values of the recorded events of one kind, in order ("value" or another field).
+  // How often the panel of that name was made, from the event log.
+  int Opened(const std::string& panel) const {
+    int n = 0;
+    for (const auto& e : events)
+      if (e.value("event", "") == "panel" && e.value("name", "") == panel && e.value("action", "") == "open") ++n;
+    return n;
+  }
   std::vector<nlohmann::json> Values(const std::string& kind, const std::string& field = "value") const {
     std::vector<nlohmann::json> out;
     for (const auto& e : events)

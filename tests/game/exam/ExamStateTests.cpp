@@ -63,11 +63,11 @@ TEST_F(ExamState, FailingTwiceChangesNothingTheSecondTime) {
   states.setGameOver();
   rig->RunFrames(1);
   EXPECT_EQ(state(), State::GameOver);
-  EXPECT_EQ(FailedPanel::opened, 1);
+  EXPECT_EQ(Opened("UIGameOverPanel"), 1);
   EXPECT_TRUE(SoundManager::Instance().IsSoundPlaying("考试不合格"));
   states.setGameOver();
   rig->RunFrames(1);
-  EXPECT_EQ(FailedPanel::opened, 1) << "no second panel";
+  EXPECT_EQ(Opened("UIGameOverPanel"), 1) << "no second panel";
   const auto changes = Values("state");
   EXPECT_EQ(std::count(changes.begin(), changes.end(), nlohmann::json("GameOver")), 1);
 }
@@ -77,7 +77,7 @@ TEST_F(ExamState, PassingFromIdleOpensThePassedPanelWithoutAPrompt) {
   CarStateManager::Instance().setVectory();
   rig->RunFrames(1);
   EXPECT_EQ(state(), State::Vectory);
-  EXPECT_EQ(PassedPanel::opened, 1);
+  EXPECT_EQ(Opened("UIVectoryPanel"), 1);
   EXPECT_FALSE(SoundManager::Instance().IsSoundPlaying("考试不合格"));
   EXPECT_EQ(Values("state").back(), "Vectory");
 }
