@@ -35,6 +35,7 @@ class PanelManager : public AppService {
   static PanelManager* Find();
 
   void SetTemplateLoader(PanelTemplateLoader loader) { loader_ = std::move(loader); }
+  const PanelTemplateLoader& templateLoader() const { return loader_; }
 
   // The UI root and its parts (made again if something destroyed them).
   Object& root();

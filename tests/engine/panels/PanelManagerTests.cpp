@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/App.h"
+#include "engine/core/EventLog.h"
 #include "engine/panels/PanelManager.h"
 #include "engine/platform/InputScript.h"
 #include "engine/platform/InputService.h"
@@ -141,6 +142,23 @@ TEST_F(Panels, InitOnceOpenAndShowEveryTimeHideKeepsCloseDestroysAndReleases) {
   EXPECT_EQ(TakeLog(), (Log{"HomePanel.Init", "HomePanel.Open", "HomePanel.Show"})) << "a new panel";
   EXPECT_EQ(loads["HomePanel"], 2);
   EXPECT_NE(&again, nullptr);
+}
+
+TEST_F(Panels, EveryChangeOfAPanelReachesTheEventLog) {
+  std::vector<std::string> seen;
+  const int listener = EventLog::AddListener([&seen](const nlohmann::json& e) {
+    if (e["event"] == "panel") seen.push_back(e["name"].get<std::string>() + " " + e["action"].get<std::string>());
+  });
+  pm().Open<HomePanel>();
+  pm().Open<HomePanel>();  // already shown: nothing changes
+  pm().Hide<HomePanel>();
+  pm().Open<HomePanel>();  // shown again
+  pm().Open<SettingPanel>();
+  pm().Hide<SettingPanel>();
+  pm().CloseAll();  // a hidden panel closes without hiding again
+  EventLog::RemoveListener(listener);
+  EXPECT_EQ(seen, (std::vector<std::string>{"HomePanel open", "HomePanel hide", "HomePanel show", "SettingPanel open",
+                                            "SettingPanel hide", "SettingPanel close", "HomePanel hide", "HomePanel close"}));
 }
 
 TEST_F(Panels, OpenRunsBeforeActivationAndShowAfter) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
+#include <span>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -13,6 +15,8 @@
 #include <nlohmann/json.hpp>
 
 #include "../../support/TestFolders.h"
+#include "engine/render/Image.h"
+#include "engine/store/AtomicFile.h"
 
 namespace {
 
@@ -38,11 +42,13 @@ std::string ReadFile(const std::filesystem::path& path) {
   return s.str();
 }
 
-RunResult RunScript(const char* binary, const json& script, const std::string& extra = "", const std::string& tag = "run") {
+RunResult RunScript(const char* binary, const json& script, const std::string& extra = "", const std::string& tag = "run",
+                    bool windowed = false) {
   const auto dir = testsupport::ScratchFolder() / tag;
   std::filesystem::create_directories(dir);
   std::ofstream(dir / "script.json") << script.dump(1);
-  const std::string cmd = std::string(binary) + " --headless --data-dir " + (dir / "data").string() + " --script " +
+  const std::string cmd = (windowed ? "SDL_VIDEODRIVER=offscreen " : "") + std::string(binary) +
+                          (windowed ? "" : " --headless") + " --data-dir " + (dir / "data").string() + " --script " +
                           (dir / "script.json").string() + " --events " + (dir / "events.jsonl").string() + " " + extra +
                           " >/dev/null 2>" + (dir / "errors.txt").string();
   const int status = std::system(cmd.c_str());
@@ -62,7 +68,7 @@ const json kSettled = {{"hold", 1}};
 
 TEST(ScriptedRun, BootLogsEveryLineWithItsClocksAndQuitsWithTheReason) {
   const RunResult run = RunScript(ROADTEST_GAME_BINARY, json::array({{{"hold", 0.5}}, {{"wait", 0.25}, {"key", "W"}, {"action", "tap"}}}),
-                            "--seconds 2");
+                                  "--seconds 2");
   ASSERT_EQ(run.status, 0) << run.errors;
   const auto steps = run.Of("script");
   ASSERT_EQ(steps.size(), 2u);
@@ -73,10 +79,28 @@ TEST(ScriptedRun, BootLogsEveryLineWithItsClocksAndQuitsWithTheReason) {
   for (const auto& e : run.events) {
     EXPECT_TRUE(e["t"].is_number() && e["wall"].is_number() && e["frame"].is_number_integer()) << e.dump();
   }
+  // The boot ends on the home screen with its music.
+  const auto panels = run.Of("panel");
+  ASSERT_FALSE(panels.empty());
+  EXPECT_EQ(panels.front()["name"], "UIHomePanel");
+  EXPECT_EQ(panels.front()["action"], "open");
+  bool music = false;
+  for (const auto& s : run.Of("sound")) music = music || (s["kind"] == "music" && s["clip"] == "背景音乐");
+  EXPECT_TRUE(music);
   ASSERT_FALSE(run.events.empty());
   EXPECT_EQ(run.events.back()["event"], "quit");
   EXPECT_EQ(run.events.back()["reason"], "seconds");
   EXPECT_NEAR(run.events.back()["t"].get<double>(), 2.0, 1e-3);
+}
+
+TEST(ScriptedRun, ClickOnAHomeScreenButtonOpensItsPanel) {
+  const RunResult run = RunScript(ROADTEST_GAME_BINARY,
+                                  json::array({{{"until", {{"event", "scene"}, {"name", "Animation"}}}, {"timeout", 10}},
+                                               {{"click", "UIHomePanel/SetButton"}},
+                                               {{"until", {{"event", "panel"}, {"name", "UISettingPanel"}, {"action", "open"}}}, {"timeout", 2}},
+                                               {{"action", "quit"}}}),
+                                  "--seconds 30");
+  EXPECT_EQ(run.status, 0) << run.errors;
 }
 
 TEST(ScriptedRun, QuitStepEndsTheRunAndLogGoesToStandardOutput) {
@@ -152,22 +176,28 @@ TEST(ScriptedRun, ClickAndTypeReachTheWidgetsOfAnOpenPanel) {
 
 TEST(ScriptedRun, StepsThatCannotBeDoneSayWhatWasMissing) {
   const json open = {{"until", {{"event", "panel"}, {"name", "ScriptTestPanel"}, {"action", "open"}}}, {"timeout", 10}};
+  const json home = {{"until", {{"event", "scene"}, {"name", "Animation"}}}, {"timeout", 10}};
   const struct {
+    const char* binary;
     json step;
     std::string says;
   } cases[] = {
-      {{{"click", "UIHomePanel/SubjectTwoButton"}}, "no open panel \"UIHomePanel\""},
-      {{{"click", "ScriptTestPanel/Card/nothing"}}, "no object \"nothing\" below \"ScriptTestPanel/Card\""},
-      {{{"click", "ScriptTestPanel/sleepingBtn"}}, "\"ScriptTestPanel/sleepingBtn\" is not active"},
-      {{{"click", "ScriptTestPanel/coveredBtn"}}, "hits \"Cover\" instead"},
-      {{{"type", "1234"}}, "no input field has the focus"},
-      {{{"signal", "left"}}, "no open panel \"UIGamePanel\""},
-      {{{"gear", "six"}}, ""},  // refused before the run: see the script checks
+      {ROADTEST_STAGE_BINARY, {{"click", "UIVectoryPanel/homeBtn"}}, "no open panel \"UIVectoryPanel\""},
+      {ROADTEST_STAGE_BINARY, {{"click", "ScriptTestPanel/Card/nothing"}}, "no object \"nothing\" below \"ScriptTestPanel/Card\""},
+      {ROADTEST_STAGE_BINARY, {{"click", "ScriptTestPanel/sleepingBtn"}}, "\"ScriptTestPanel/sleepingBtn\" is not active"},
+      {ROADTEST_STAGE_BINARY, {{"click", "ScriptTestPanel/coveredBtn"}}, "hits \"Cover\" instead"},
+      {ROADTEST_STAGE_BINARY, {{"type", "1234"}}, "no input field has the focus"},
+      // On the home screen there is no game screen, no control and no car out.
+      {ROADTEST_GAME_BINARY, {{"signal", "left"}}, "no open panel \"UIGamePanel\""},
+      {ROADTEST_GAME_BINARY, {{"throttle", true}}, "no throttle bar on screen"},
+      {ROADTEST_GAME_BINARY, {{"steer", 90}}, "no steering wheel on screen"},
+      {ROADTEST_GAME_BINARY, {{"gear", "R"}}, "no gear lever on screen"},
+      {ROADTEST_GAME_BINARY, {{"teleport", {{"pos", {0, 0, 0}}}}}, "the car is not out on a drive"},
   };
   int i = 0;
   for (const auto& c : cases) {
-    if (c.says.empty()) continue;
-    const RunResult run = RunScript(ROADTEST_STAGE_BINARY, json::array({open, c.step}), "--seconds 20", "case" + std::to_string(i++));
+    const json first = c.binary == std::string(ROADTEST_GAME_BINARY) ? home : open;
+    const RunResult run = RunScript(c.binary, json::array({first, c.step}), "--seconds 20", "case" + std::to_string(i++));
     EXPECT_EQ(run.status, 3) << c.step.dump();
     EXPECT_NE(run.errors.find("script step 1 ("), std::string::npos) << run.errors;
     EXPECT_NE(run.errors.find(c.says), std::string::npos) << c.step.dump() << "\n" << run.errors;
@@ -176,8 +206,9 @@ TEST(ScriptedRun, StepsThatCannotBeDoneSayWhatWasMissing) {
 
 TEST(ScriptedRun, SteeringAndPedalStepsDriveTheCarThroughItsControls) {
   const RunResult run = RunScript(ROADTEST_STAGE_BINARY,
-                            json::array({kCarOut, {{"throttle", true}}, {{"steer", -265}}, {{"hold", 4}}, {{"throttle", false}},
-                                         {{"steer", nullptr}}, {{"brake", true}}, {{"hold", 2.5}}, {{"action", "quit"}}}),
+                            json::array({kCarOut, {{"signal", "left"}}, {{"throttle", true}}, {{"steer", -265}}, {{"hold", 4}}, {{"throttle", false}},
+                                         {{"steer", nullptr}}, {{"brake", true}}, {{"handbrake", true}}, {{"hold", 2.5}},
+                                         {{"handbrake", false}}, {{"action", "quit"}}}),
                             "--seconds 60");
   ASSERT_EQ(run.status, 0) << run.errors;
   const auto poses = run.Of("pose");
@@ -241,6 +272,59 @@ TEST(ScriptedRun, DriveThatCannotArriveFailsOnItsTimeout) {
                             json::array({kCarOut, {{"drive", {{"path", {{0, 150}}}, {"kmh", 10}, {"timeout", 3}}}}}), "--seconds 60");
   EXPECT_EQ(run.status, 3);
   EXPECT_NE(run.errors.find("script step 1 (drive): the drive did not reach its last point within 3"), std::string::npos) << run.errors;
+}
+
+TEST(ScriptedRun, ShotWritesTheNextDrawnFrameInTheWindowAndNothingHeadless) {
+  const auto dir = testsupport::ScratchFolder();
+  const auto picture = dir / "screens" / "stage.png";
+  const json script = json::array({kCarOut, {{"shot", picture.string()}}, {{"action", "quit"}}});
+  const RunResult headless = RunScript(ROADTEST_STAGE_BINARY, script, "--seconds 30", "headless");
+  EXPECT_EQ(headless.status, 0) << headless.errors;
+  EXPECT_NE(headless.errors.find("shot steps write no picture"), std::string::npos) << headless.errors;
+  EXPECT_FALSE(std::filesystem::exists(picture));
+
+  const RunResult windowed = RunScript(ROADTEST_STAGE_BINARY, script, "--seconds 30", "windowed", true);
+  if (windowed.errors.find("no window") != std::string::npos) GTEST_SKIP() << "this machine opens no window: " << windowed.errors;
+  ASSERT_EQ(windowed.status, 0) << windowed.errors;
+  const auto bytes = engine::ReadWholeFile(picture);
+  std::string why;
+  const auto image = engine::render::DecodePng(std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), 4096, why);
+  ASSERT_TRUE(image) << why;
+  EXPECT_EQ(image->width, 1280);
+  EXPECT_EQ(image->height, 720);
+  // Drawn, not a cleared buffer: the frame holds more than one colour.
+  std::set<std::uint32_t> colours;
+  for (int y = 0; y < image->height; y += 40)
+    for (int x = 0; x < image->width; x += 40) {
+      const auto px = image->At(x, y);
+      colours.insert(px[0] << 16 | px[1] << 8 | px[2]);
+    }
+  EXPECT_GT(colours.size(), 10u);
+}
+
+// The whole way a player takes: the home screen's road-test button, the loading panel, the game
+// screen, and a drive down the road from the start mark (446, 0, 510), facing -z.
+TEST(ScriptedRun, ADriveInTheRoadTestSceneReachesItsPointFromTheHomeScreen) {
+  const RunResult run = RunScript(
+      ROADTEST_GAME_BINARY,
+      json::array({{{"until", {{"event", "scene"}, {"name", "Animation"}}}, {"timeout", 10}},
+                   {{"click", "UIHomePanel/SubjectThreeButton"}},
+                   {{"until", {{"event", "panel"}, {"name", "UILoadingPanel"}, {"action", "close"}}}, {"timeout", 20}},
+                   {{"gear", "two"}},
+                   {{"drive", {{"path", {{446, 495}, {445, 470}}}, {"kmh", 15}, {"stop", true}, {"timeout", 60}}}},
+                   {{"hold", 1.5}},
+                   {{"action", "quit"}}}),
+      "--seconds 120");
+  ASSERT_EQ(run.status, 0) << run.errors;
+  const auto poses = run.Of("pose");
+  ASSERT_FALSE(poses.empty());
+  EXPECT_LT(Distance2D(poses.front()["pos"], 446, 510), 0.1f) << "launched on the start mark";
+  const json last = poses.back();
+  EXPECT_LT(Distance2D(last["pos"], 445, 470), 0.5f) << last.dump();
+  EXPECT_LT(last["kmh"].get<double>(), 0.2);
+  double fastest = 0.0;
+  for (const auto& p : poses) fastest = std::max(fastest, p["kmh"].get<double>());
+  EXPECT_NEAR(fastest, 15.0, 3.0) << "the speed held near the asked one";
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 // scriptstage: the game booted as roadtest boots it (same command line, --script and --events
 // included), then a plain drive staged for the scripted-run tests: a flat ground, the camera
-// rig, the driving controls' test screen and the player's car launched at the origin in the
-// road-test mode, and the test panel "ScriptTestPanel" (a button that hides the panel, a code
-// field that closes it once it holds "1234", an inactive button and a covered one).
+// rig, the home screen closed and the game screen open, the player's car launched on a start
+// mark at the origin in the road-test mode, and the test panel "ScriptTestPanel" (a button that
+// hides the panel, a code field that closes it once it holds "1234", an inactive button and a
+// covered one).
 #include <iostream>
 #include <string>
 #include <vector>
@@ -25,7 +26,6 @@
 #include "game/core/Main.h"
 #include "game/exam/CarPos.h"
 #include "game/vehicle/CarControler.h"
-#include "game/vehicle/VehicleHooks.h"
 
 namespace {
 
@@ -68,9 +68,11 @@ void Stage() {
   sun.AddComponent<engine::LightComponent>().intensity = 1.1f;
 
   Instantiate("GameCamera");
-  // The controls' screen lies under the panels, as the game screen's controls do.
-  if (auto* canvas = Instantiate("VehicleControlsTest").GetComponent<engine::ui::Canvas>()) canvas->sortOrder = -10;
+  // As a drive starts: the home screen's panels go and the game screen with its controls opens.
+  engine::panels::PanelManager& panels = engine::panels::PanelManager::Get();
+  panels.CloseAll();
   CarSubject::Instance().setCurrenSubject(Enums::CarCurrentSubject::SubjectThree);
+  panels.Open("UIGamePanel");
   // One start mark in the middle of the ground.
   engine::Object& course = app.CreateObject("Course");
   engine::Object& mark = course.AdoptChild(std::make_unique<engine::Object>("StartMark"));
@@ -78,14 +80,13 @@ void Stage() {
   course.AddComponent<CarPos>().carAllPos = {engine::Handle<engine::Object>(&mark)};
   engine::tasks::Scheduler::Get().Forget(CarControler::Instance().InitGameCar_Lancher(), {}, "scriptstage launch");
 
-  engine::panels::PanelManager::Get().SetTemplateLoader([](const std::string& name) -> engine::panels::PanelTemplate {
+  // The test panel comes from the fixtures, every other panel from the game's package.
+  panels.SetTemplateLoader([game = panels.templateLoader()](const std::string& name) -> engine::panels::PanelTemplate {
     const auto file = std::filesystem::path(ROADTEST_STAGE_FIXTURES) / (name + ".json");
-    if (!std::filesystem::exists(file)) return {};
+    if (!std::filesystem::exists(file)) return game ? game(name) : engine::panels::PanelTemplate{};
     return {engine::ReadObjectDocumentText(engine::ReadWholeFile(file), file.string()), nullptr};
   });
-  // The boot's home screen gives way to the stage's own panel.
-  engine::panels::PanelManager::Get().CloseAll();
-  engine::panels::PanelManager::Get().Open<ScriptTestPanel>();
+  panels.Open<ScriptTestPanel>();
 }
 
 }  // namespace

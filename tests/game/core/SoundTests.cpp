@@ -3,6 +3,7 @@
 
 #include "GameTestFixture.h"
 #include "engine/audioscene/AudioSourceComponent.h"
+#include "engine/core/EventLog.h"
 #include "engine/store/Prefs.h"
 #include "engine/tasks/Scheduler.h"
 #include "game/core/DataManager.h"
@@ -102,6 +103,25 @@ TEST_F(SoundTest, AClipPlaysOncePerFrameAndThePoolGrowsForOverlaps) {
   EXPECT_FALSE(sm.PlaySound2D("missing", 1.0f));
   EXPECT_FALSE(sm.PlaySound2D("missing", 1.0f));
   EXPECT_EQ(loads, 5) << "a clip that failed to load is tried again";
+}
+
+TEST_F(SoundTest, ClipsThatStartReachTheEventLogWithTheirKind) {
+  std::vector<std::string> seen;
+  const int listener = engine::EventLog::AddListener([&seen](const nlohmann::json& e) {
+    if (e["event"] == "sound") seen.push_back(e["clip"].get<std::string>() + " " + e["kind"].get<std::string>());
+  });
+  SoundManager& sm = SoundManager::Instance();
+  sm.PlayBGM("背景音乐", 1.0f, 1.0f);
+  sm.PlaySound2D("项目合格", 1.0f);
+  sm.PlaySound2D("项目合格", 1.0f);  // once a frame
+  sm.PlaySound3D("碰撞", engine::Vec3(1.0f, 0.0f, 2.0f), 1.0f);
+  sm.PlaySound2D("missing", 1.0f);
+  auto player = sm.CreateSoundPlayer("engine");
+  ASSERT_NE(player, nullptr);
+  player->SetIs2D(false);
+  player->Play("car_run");
+  engine::EventLog::RemoveListener(listener);
+  EXPECT_EQ(seen, (std::vector<std::string>{"背景音乐 music", "项目合格 2d", "碰撞 3d", "car_run 3d"}));
 }
 
 TEST_F(SoundTest, StopsByNameAndNamedPlayersKeepTheirSources) {

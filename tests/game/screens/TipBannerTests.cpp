@@ -2,6 +2,7 @@
 
 #include "ScreensFixture.h"
 #include "game/screens/ScreensSetup.h"
+#include "engine/core/EventLog.h"
 #include "engine/tasks/Scheduler.h"
 #include "game/screens/UITip.h"
 
@@ -48,6 +49,22 @@ TEST_F(TipBannerTest, OneMessageAtATimeInOrderEachOnePointSixSecondsApart) {
   EXPECT_NEAR(starts[1].second - starts[0].second, 1.6, 2 * frame);
   EXPECT_FALSE(tip->isShowing);
   EXPECT_NEAR(glm::distance(banner->transform().position(), tip->startPos), 0.0f, 0.5f) << "back at the start mark";
+}
+
+TEST_F(TipBannerTest, TheEventLogHearsATextWhenItStartsShowingNotWhenQueued) {
+  std::vector<std::pair<std::string, double>> tips;
+  const int listener = engine::EventLog::AddListener([&tips](const nlohmann::json& e) {
+    if (e["event"] == "tip") tips.emplace_back(e["text"].get<std::string>(), e["t"].get<double>());
+  });
+  const double t0 = app->time().time;
+  UITip::Show("压线");
+  UITip::Show("未打转向灯");
+  EXPECT_EQ(tips.size(), 1u);
+  RunAndRecord(4.0);
+  engine::EventLog::RemoveListener(listener);
+  ASSERT_EQ(tips.size(), 2u);
+  EXPECT_EQ(tips[1].first, "未打转向灯");
+  EXPECT_NEAR(tips[1].second - t0, 1.6, 2.0 / 60.0);
 }
 
 TEST_F(TipBannerTest, WaitingTextsAreQueuedOnceButTheShownTextMayReturn) {
