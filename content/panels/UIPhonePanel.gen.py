@@ -108,7 +108,7 @@ wallet = {"name": "WalletPanel", "active": False, "components": [fill(), image([
                                          {"name": "Coin", "components": [rt((-55, -12), (30, 30)), image([0.95, 0.65, 0.05, 1], False)],
                                           "children": [label("C", "金", (0, 0), (30, 30), 16, (1, 1, 1, 1))]},
                                          {"name": "GlodShowTxt", "components": [rt((15, -12), (110, 40)), text("0", 30, (0.3, 0.18, 0.0, 1), "Left")]}]},
-                           label("Hint", "完成订单的收入与奖励\n会记入钱包", (0, -40), (180, 44), 13, DIM),
+                           label("Hint", "当前金币余额", (0, -40), (180, 44), 13, DIM),
                        ], active=True),
                        page("SearchOrderPanel", []), page("WorkOrderPanel", [])]}
 
@@ -130,7 +130,7 @@ screen = {"name": "Screen", "components": [fill((8, 30, 8, 30)), image([0.05, 0.
           "children": [home,
                        {"name": "StatusBar", "components": [rt((0, 0), (0, 22), (0, 1), (1, 1), (0.5, 1)), image([0.1, 0.1, 0.12, 1])],
                         "children": [label("Time", "12:00", (-70, 0), (50, 20), 11, (1, 1, 1, 1)),
-                                     label("Signal", "5G ▮▮▮", (62, 0), (70, 20), 11, (1, 1, 1, 1))]},
+                                     label("Signal", "5G", (62, 0), (70, 20), 11, (1, 1, 1, 1))]},
                        {"name": "btnChildPanels", "components": [fill((0, 0, 0, 22))], "children": [taxi, wallet]}]}
 
 phone = {"name": "phoneBg", "components": [rt((0, 0), (220, 440)), image([0.12, 0.12, 0.14, 1])],

@@ -204,7 +204,9 @@ signs = [group("TownSign", [
 
 roots += [group("Roads", road), group("Markings", marks), group("Crossings", zebra), group("Blocks", blocks),
           group("Houses", houses), group("Trees", trees), group("Lamps", lamps), group("Signs", signs), taskpoints,
-          {"name": "StartPos", "position": [LANE / 2, 0.3, -55], "rotation": [0, 0, 0]}]
+          # The drive starts here: the start mark of the town's one-mark course.
+          {"name": "CarPos", "components": [{"type": "CarPos", "carAllPos": [{"ref": "CarPos/StartPos"}]}],
+           "children": [{"name": "StartPos", "position": [LANE / 2, 0.3, -55], "rotation": [0, 0, 0]}]}]
 
 doc = {"scene": "SaiDao", "roots": roots}
 out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "SaiDao.json")

@@ -1,6 +1,7 @@
 #include "engine/sdk/AdNetwork.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <chrono>
 #include <condition_variable>
@@ -128,6 +129,12 @@ struct AdNetwork::Impl {
   }
 };
 
+namespace {
+std::atomic<bool> gNetworkGone{false};
+}  // namespace
+
+AdNetwork* AdNetwork::IfAlive() { return gNetworkGone ? nullptr : &Get(); }
+
 AdNetwork& AdNetwork::Get() {
   // The queue outlives the network: the network's thread may still post while it stops.
   MainThreadQueue::Pending();
@@ -136,7 +143,10 @@ AdNetwork& AdNetwork::Get() {
 }
 
 AdNetwork::AdNetwork() : impl_(std::make_unique<Impl>()) {}
-AdNetwork::~AdNetwork() { impl_->Stop(); }
+AdNetwork::~AdNetwork() {
+  impl_->Stop();
+  gNetworkGone = true;
+}
 
 void AdNetwork::SetLogDebug(bool on) {
   std::lock_guard lock(impl_->mutex);

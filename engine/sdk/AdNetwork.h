@@ -55,6 +55,8 @@ class AdNetwork {
   using Handler = std::function<void(const AdCallbackInfo&)>;
 
   static AdNetwork& Get();
+  // The network unless the process is ending and it has gone already (for destructors).
+  static AdNetwork* IfAlive();
   ~AdNetwork();
 
   // Before initialisation.

@@ -37,8 +37,11 @@ AdSdkModel::AdSdkModel()
       listener_(std::make_shared<Listener>(*this)) {}
 
 AdSdkModel::~AdSdkModel() {
+  // At the end of the process the network may have gone before the container.
+  AdNetwork* network = AdNetwork::IfAlive();
+  if (!network) return;
   for (int id : handlerIds_)
-    if (id) AdNetwork::Get().RemoveHandler(id);
+    if (id) network->RemoveHandler(id);
 }
 
 void AdSdkModel::Post(std::weak_ptr<char> alive, AdSdkModel* self, std::function<void(AdSdkModel&)> work) {

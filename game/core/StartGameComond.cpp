@@ -35,6 +35,11 @@ Task<void> Chain(Mode mode) {
   } catch (const SceneLoadError& e) {
     engine::Log::Error(std::string("场景加载失败：") + e.what());
     homeTip = "场景“" + e.sceneName() + (e.stalled() ? "”加载超时，已返回首页" : "”加载失败，已返回首页");
+  } catch (const std::exception& e) {
+    // A scene that loaded but cannot be driven (no start marks, say) would leave the player on
+    // the loading screen for good.
+    engine::Log::Error(std::string("进入场景失败：") + e.what());
+    homeTip = "无法进入场景“" + AsyncLoadScen::GetSceneName(mode) + "”，已返回首页";
   }
   if (!homeTip.empty()) co_await EndGameComond::ReturnHome(homeTip);
 }

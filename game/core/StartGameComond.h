@@ -5,7 +5,8 @@
 // start plays or, in "SaiDao", the taxi orders are switched on.
 //
 // A mode without a scene is refused before anything changes; a command sent while a scene
-// command runs is ignored; a scene that fails to load takes the player home with a tip.
+// command runs is ignored; a scene that fails to load, or that cannot be driven once loaded,
+// takes the player home with a tip.
 #include "engine/arch/Architecture.h"
 #include "engine/tasks/Task.h"
 #include "game/core/Enums.h"

@@ -4,7 +4,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/panels/PanelManager.h"
-#include "game/screens/GameScreenFlow.h"
+#include "game/core/EndGameComond.h"
+#include "game/core/GameArchitecture.h"
 #include "game/screens/UIGamePanel.h"
 #include "game/vehicle/CarControler.h"
 #include "game/vehicle/cameras/DragRotateCamera.h"
@@ -132,6 +133,6 @@ void UIGameSetPanel::closeClick() {
 }
 
 void UIGameSetPanel::BackHomeClick() {
-  GameScreenFlow::EndGame();
+  GetArchitecture().SendCommand(EndGameComond());
   CloseSelf();
 }

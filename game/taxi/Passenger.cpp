@@ -55,6 +55,7 @@ Task<bool> Passenger::CreateModel() {
     animator->SetController(passengerAnimator);
   }
   model->SetIdle();
+  ShowPickupMark(true);
   if (PassengerTrigger* trigger = passengerTrigger.Get()) trigger->Init();
   co_return true;
 }
@@ -77,6 +78,11 @@ void Passenger::OnSitCar() {
   TransformExtensions::EX_SetSelfToTarget(model->transform(), seat->transform());
   model->SetScale_InCar();
   model->SetSetCar();
+  ShowPickupMark(false);
+}
+
+void Passenger::ShowPickupMark(bool shown) {
+  if (engine::Object* mark = object().FindDeep(kPickupMark)) mark->SetActive(shown);
 }
 
 void Passenger::OnGetDownCar() {

@@ -19,6 +19,9 @@
 
 class Passenger : public engine::Component {
  public:
+  // The template's child that marks the kerb where the passenger waits; shown only while waiting.
+  static constexpr const char* kPickupMark = "PickupMark";
+
   std::optional<cfg::NavigationPassenger> navigationPassenger;  // the row of the current order
   engine::Handle<engine::Object> ModelTran;    // set in the template: the body's place on the road
   engine::Handle<engine::Object> EffectTran;   // set in the template; nothing uses it
@@ -46,4 +49,7 @@ class Passenger : public engine::Component {
   void OnGetDownCar();
   void ReleaseModel();
   void ReleaseSelf();
+
+ private:
+  void ShowPickupMark(bool shown);
 };

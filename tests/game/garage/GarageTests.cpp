@@ -5,6 +5,7 @@
 #include "GarageFixture.h"
 #include "engine/store/SaveStore.h"
 #include "game/ads/UIRewardADPanel.h"
+#include "game/assets/SpriteTool.h"
 #include "game/garage/CarChangeAppearanceManager.h"
 #include "game/garage/CarModelSelectItem.h"
 #include "game/garage/ColorHSV.h"
@@ -161,6 +162,10 @@ TEST_F(GarageScreen, TheGridFillsHalfASecondAfterOpeningWithEveryCarLockedButThe
     EXPECT_EQ(Active(cell->lockImg), id != 1001);
     EXPECT_EQ(Active(cell->selectImg), id == 1001);
     EXPECT_EQ(cell->desTxt->text, LocalizationMgr::Instance().GetLanguage(cell->carItem->CarName));
+    // The thumbnail when the build could draw one, else the name on a plain tile.
+    const bool thumbnail = SpriteTool::GetCarModelImgSprite(cell->carItem->CarModelImgName) != nullptr;
+    EXPECT_EQ(cell->carModelImg->spriteName, thumbnail ? cell->carItem->CarModelImgName : "");
+    EXPECT_EQ(cell->tileTxt->object().activeSelf(), !thumbnail);
   }
 }
 

@@ -31,6 +31,7 @@ TEST_F(OrderTest, AWholeOrderRunsItsStagesInOrderAndLeavesTheRecordAsItWas) {
   ASSERT_NE(body, nullptr);
   EXPECT_EQ(body->animator->currentState(), "idle1");
   EXPECT_FLOAT_EQ(body->transform().localScale().x, PassengerModel::kRoadScale);
+  EXPECT_TRUE(passenger->object().FindDeep(Passenger::kPickupMark)->activeSelf());
   rig->RunFrames(3);
   auto lent = LentMarkers();
   ASSERT_EQ(lent.size(), 1u);
@@ -54,6 +55,7 @@ TEST_F(OrderTest, AWholeOrderRunsItsStagesInOrderAndLeavesTheRecordAsItWas) {
   EXPECT_TRUE(LentMarkers().empty());
   EXPECT_EQ(body->animator->currentState(), "setCar");
   EXPECT_FLOAT_EQ(body->transform().localScale().x, PassengerModel::kInCarScale);
+  EXPECT_FALSE(passenger->object().FindDeep(Passenger::kPickupMark)->activeSelf());
   const auto& seats = rig->model().passengerSitPos;
   EXPECT_TRUE(std::any_of(seats.begin(), seats.end(), [&](const auto& s) { return body->object().parent() == s.Get(); }));
   rig->Throttle(1.0f);

@@ -1,0 +1,162 @@
+// A whole taxi order driven through the game program by a script, headless on real physics:
+// the home screen's free-drive button, the phone's taxi app, a drive to the passenger, the ride
+// code typed wrong and then right, a drive to the destination and the drop-off walk. The points
+// and the code are the game's own random draws; a run repeats them exactly for the same
+// inputs, so a first run learns the points and a second the code before the whole order runs.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/support/TestFolders.h"
+
+namespace {
+
+using nlohmann::json;
+
+struct GameRun {
+  int status = -1;
+  std::vector<json> events;
+  std::string errors;
+  std::string record;  // the saved record after the quit
+
+  std::vector<json> Orders() const {
+    std::vector<json> out;
+    for (const auto& e : events)
+      if (e.value("event", "") == "order") out.push_back(e);
+    return out;
+  }
+};
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+GameRun RunGame(const json& script, const std::string& tag) {
+  const auto dir = testsupport::ScratchFolder().parent_path() / ("ScriptedOrder." + tag);
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "script.json") << script.dump(1);
+  const std::string cmd = std::string(ROADTEST_GAME_BINARY) + " --headless --seconds 120 --data-dir " + (dir / "data").string() +
+                          " --script " + (dir / "script.json").string() + " --events " + (dir / "events.jsonl").string() +
+                          " >/dev/null 2>" + (dir / "errors.txt").string();
+  const int status = std::system(cmd.c_str());
+  GameRun run;
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.errors = ReadFile(dir / "errors.txt");
+  std::ifstream events(dir / "events.jsonl");
+  for (std::string line; std::getline(events, line);) run.events.push_back(json::parse(line));
+  run.record = ReadFile(dir / "data" / "Data.json");
+  return run;
+}
+
+// The facing of the town's order point at a position (from the scene), degrees.
+float PointYaw(const json& pos) {
+  const auto scene = json::parse(ReadFile(std::filesystem::path(ROADTEST_SOURCE_DIR) / "content/scenes/SaiDao.json"));
+  for (const auto& root : scene["roots"])
+    if (root["name"] == "CarTaskPoints")
+      for (const auto& p : root["children"])
+        if (std::hypot(p["position"][0].get<float>() - pos[0].get<float>(), p["position"][2].get<float>() - pos[2].get<float>()) < 0.01f)
+          return p["rotation"][1].get<float>();
+  ADD_FAILURE() << "no order point at " << pos.dump();
+  return 0.0f;
+}
+
+// A spot of the kerb lane beside the point: `along` metres past it (negative: before it).
+json Lane(const json& point, float along) {
+  const float yaw = (3.14159265f / 180.0f) * (PointYaw(point));
+  const float fx = std::sin(yaw), fz = std::cos(yaw);  // forward
+  const float rx = std::cos(yaw), rz = -std::sin(yaw);  // right
+  const float x = point[0].get<float>() - 2.55f * rx + along * fx;
+  const float z = point[2].get<float>() - 2.55f * rz + along * fz;
+  return json::array({x, z});
+}
+
+// The car put 25 m before the point in its kerb lane and driven up beside it, stopping there.
+json DriveUpTo(const json& point) {
+  const json start = Lane(point, -25.0f);
+  return json::array({{{"teleport", {{"pos", {start[0], 0.3, start[1]}}, {"yaw", PointYaw(point)}}}},
+                      {{"hold", 0.5}},
+                      {{"drive", {{"path", {Lane(point, -12.0f), Lane(point, 0.5f)}}, {"kmh", 12}, {"stop", true}, {"timeout", 40}}}}});
+}
+
+json Click(const std::string& path) { return {{"click", path}}; }
+json Until(const std::string& stage, double timeout = 10) {
+  return {{"until", {{"event", "order"}, {"stage", stage}}}, {"timeout", timeout}};
+}
+json Hold(double s) { return {{"hold", s}}; }
+
+void Append(json& script, const json& steps) {
+  for (const auto& s : steps) script.push_back(s);
+}
+
+TEST(ScriptedOrder, AWholeOrderRunsThroughThePhoneOnRealPhysics) {
+  // Into the town, the phone open on the taxi app, a search.
+  json script = json::array({{{"until", {{"event", "panel"}, {"name", "UIHomePanel"}, {"action", "open"}}}, {"timeout", 20}},
+                             Hold(0.5), Click("UIHomePanel/SaiDaoBtn"),
+                             {{"until", {{"event", "panel"}, {"name", "UILoadingPanel"}, {"action", "close"}}}, {"timeout", 30}},
+                             Hold(1.0), Click("UIGamePanel/PhoneBtn"), Hold(0.5), Click("UIPhonePanel/TaxiBtn"), Hold(0.2),
+                             Click("UIPhonePanel/StartSearchOrderBtn"), Until("Offered", 5), Hold(0.3)});
+  json quit = json::array({{{"action", "quit"}}});
+
+  json first = script;
+  Append(first, quit);
+  const GameRun offer = RunGame(first, "offer");
+  ASSERT_EQ(offer.status, 0) << offer.errors;
+  ASSERT_EQ(offer.Orders().size(), 1u);
+  const json pickup = offer.Orders()[0]["pickup"];
+  const json destination = offer.Orders()[0]["destination"];
+
+  // Accepted, driven to the passenger, boarded: the code appears with the ride-code page.
+  Append(script, json::array({Click("UIPhonePanel/ConfirmBtn"), Until("ToPickup", 5)}));
+  Append(script, DriveUpTo(pickup));
+  Append(script, json::array({Until("AwaitCode", 10), Hold(0.5)}));
+  json second = script;
+  Append(second, quit);
+  const GameRun boarded = RunGame(second, "boarded");
+  ASSERT_EQ(boarded.status, 0) << boarded.errors;
+  ASSERT_EQ(boarded.Orders().back()["stage"], "AwaitCode");
+  EXPECT_EQ(boarded.Orders().back()["pickup"], pickup);
+  const std::string code = boarded.Orders().back()["code"];
+
+  // A wrong code first (nothing happens), then the right one; the drive to the destination, the
+  // drop-off and the walk.
+  const std::string wrong = code == "1000" ? "1001" : "1000";
+  Append(script, json::array({Click("UIPhonePanel/passwordInput"), Hold(0.1), {{"type", wrong}}, Hold(0.1),
+                              Click("UIPhonePanel/ConfirmPasswardBtn"), Hold(1.5), Click("UIPhonePanel/passwordInput"),
+                              Hold(0.1)}));
+  for (int i = 0; i < 4; ++i) Append(script, json::array({{{"key", "Backspace"}, {"action", "tap"}}, Hold(0.05)}));
+  Append(script, json::array({{{"type", code}}, Hold(0.1), Click("UIPhonePanel/ConfirmPasswardBtn"), Until("ToDestination", 3),
+                              Click("UIPhonePanel/CloseBtn"), Hold(0.5)}));
+  Append(script, DriveUpTo(destination));
+  Append(script, json::array({Until("Idle", 15), Hold(0.5)}));  // the drop-off comes as the drive stops
+  Append(script, quit);
+  const GameRun whole = RunGame(script, "whole");
+  ASSERT_EQ(whole.status, 0) << whole.errors;
+
+  std::vector<std::string> stages;
+  for (const auto& e : whole.Orders()) stages.push_back(e["stage"]);
+  const std::vector<std::string> expected{"Offered", "ToPickup", "Boarding", "AwaitCode", "ToDestination", "DropOff", "Idle"};
+  EXPECT_EQ(stages, expected);
+  const auto orders = whole.Orders();
+  EXPECT_EQ(orders[3]["code"], code);
+  EXPECT_EQ(orders[4]["destination"], destination);
+  // The wrong code changed nothing: the ride began only after the right one was typed, at
+  // least the 1.5 s the script waited after the wrong one later.
+  EXPECT_GT(orders[4]["t"].get<double>() - orders[3]["t"].get<double>(), 1.5);
+  // The walk lasts its 10 s.
+  EXPECT_NEAR(orders[6]["t"].get<double>() - orders[5]["t"].get<double>(), 10.0, 0.2);
+  // The order paid nothing and moved nothing in the record.
+  EXPECT_EQ(whole.record, offer.record);
+}
+
+}  // namespace
