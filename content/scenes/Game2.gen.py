@@ -138,13 +138,13 @@ mark("Mark_05_CC", 297.0, -654.75, -90)
 # 6 DT: U-turn at the west end
 items.append(zone("DT", (-510.0, -656.5, 1.0, 7.4), (-470.0, -663.5, 1.0, 7.4)))
 mark("Mark_06_DT", 82.0, -654.75, -90)
-# 7 BGCD1: lane change eastbound
+# 7 BGCD1: lane change eastbound, from the kerb lane into the left lane
 items.append(zone("BGCD1", (-450.0, -663.5, 1.0, 7.4), (-340.0, -663.5, 1.0, 7.4)))
 items.append(lane_trigger_x("BGCD1_LaneLine", -663.5, -455.0, -335.0))
-mark("Mark_07_BGCD1", -462.0, -661.75, 90)
+mark("Mark_07_BGCD1", -462.0, -665.25, 90)
 # 8 JJDWCZ: up and down a gear before x -50
 items.append(zone("JJDWCZ", (-300.0, -663.5, 1.0, 7.4), (-40.0, -663.5, 1.0, 7.4)))
-mark("Mark_08_JJDWCZ", -332.0, -665.25, 90)
+mark("Mark_08_JJDWCZ", -332.0, -661.75, 90)
 # 9 LKZZW: left turn at the big crossing onto the northbound carriageway
 items.append(zone("LKZZW", (380.0, -663.5, 1.0, 7.4), (462.5, -630.0, NB1 - NB0 + 0.4, 1.0)))
 mark("Mark_09_LKZZW", -32.0, -661.75, 90)
@@ -172,7 +172,7 @@ def standing_car(name, x, z, yaw, color):
         parts.append(obj("Wheel%d" % i, [wx, -0.3, wz], [0, 0, 90], components=[mesh([1, 1, 1], [0.08, 0.08, 0.08, 1], shape="cylinder", radius=0.33, height=0.25)]))
     return obj(name, [x, 0.65, z], [0, yaw, 0], tag="Car", components=body + [boxcol([1.8, 1.3, 4.4], center=[0, 0.2, 0])], children=parts)
 
-cars = [standing_car("OncomingCar", 460.75, 420.0, 0, [0.75, 0.12, 0.1, 1]),     # met on the boulevard
+cars = [standing_car("OncomingCar", 464.25, 420.0, 0, [0.75, 0.12, 0.1, 1]),     # met on the boulevard, in the kerb lane
         standing_car("SlowCar", 200.0, -654.75, -90, [0.15, 0.35, 0.7, 1]),      # overtaken on the avenue
         standing_car("ParkedCar1", 441.0, 330.0, 180, [0.9, 0.9, 0.88, 1]),
         standing_car("ParkedCar2", 469.0, -200.0, 0, [0.2, 0.5, 0.3, 1])]

@@ -123,4 +123,24 @@ TEST(ExamDrive, TheWholeClosedGroundTestPasses) {
                            });
 }
 
+TEST(ExamDrive, TheWholeRoadTestPasses) {
+  const DriveRun run = RunScript(ReadJson(kDrives / "Game2Good.json"), "game2");
+  ExpectPassedInOrder(run, {
+                               {"HC", "进入会车路段！", "进入会车路段", "会车项目合格！"},
+                               {"RXHD", "通过人行横道！", "通过人行横道", "通过人行道路口合格！"},
+                               {"TGLK", "通过路口！", "通过路口", "通过路口合格！"},
+                               {"TGGJZTone", "通过公交站台！", "通过公交站台", "通过公交站台合格！"},
+                               {"LKYZW", "路口右转弯！", "路口右转弯", ""},
+                               {"CC", "超车！", "超车", "超车合格！"},
+                               {"DT", "掉头！", "掉头", "掉头合格！"},
+                               {"BGCD1", "变更车道！", "变更车道", "变更车道合格！"},
+                               {"JJDWCZ", "加减挡位操作！", "加减挡位操作", "加减挡位操作合格！"},
+                               {"LKZZW", "路口左转弯！", "路口左转弯", ""},
+                               {"TGGJZTtwo", "通过公交站台！", "通过公交站台", "通过公交站台合格！"},
+                               {"QFXX", "前方学校！", "前方学校", "通过学校合格！"},
+                               {"ZXXS", "直线行驶！", "直线行驶", "直线行驶合格！"},
+                               {"KBTC", "靠边停车！", "靠边停车", "靠边停车合格！"},
+                           });
+}
+
 }  // namespace
