@@ -103,6 +103,9 @@ TEST_F(DebugPanelTest, TheButtonShowsTheBodyItsFreeAreaHidesItAndACommandLeavesI
   // A command inside the body: here the position button before any drive, which does nothing.
   Click(*panel.ResetCarPosBtn);
   EXPECT_TRUE(panel.GMPanel->object().activeInHierarchy()) << "a command leaves the body shown";
+  Click(*panel.CarMaxTorqueInput);
+  EXPECT_TRUE(panel.GMPanel->object().activeInHierarchy()) << "so does a click into the torque field";
+  EXPECT_TRUE(panel.CarMaxTorqueInput->isFocused());
   // The body's title takes no pointer: a click there lands on the body's free area and hides it.
   engine::Object* title = panel.GMPanel->object().FindDeep("Title");
   ASSERT_NE(title, nullptr);
@@ -224,7 +227,13 @@ TEST_F(DebugPanelTest, TheTorqueFieldTakesFiniteDecimalNumbersOnly) {
     EXPECT_EQ(rig->model().MaxMotorTorque, 1800.0f);
     EXPECT_TRUE(TipShown(panel));
   }
-  ApplyTorque(panel, "2000");
+  // Typed by the player: the field takes the keys and the button applies them.
+  panel.CarMaxTorqueInput->SetText("");
+  Click(*panel.CarMaxTorqueInput);
+  input.TypeText("2000");
+  rig->RunFrames(2);
+  Click(*panel.CarMaxTorqueBtn);
+  EXPECT_EQ(rig->model().MaxMotorTorque, 2000.0f);
   EXPECT_FALSE(panel.CarMaxTorqueTip->object().activeInHierarchy()) << "a good number clears the refusal";
 }
 
