@@ -66,6 +66,25 @@ TEST_F(GameScreenTest, TheGameScreenFitsScreensOfEveryShape) {
   }
 }
 
+// The tip banner comes down over the top middle of the screen during every drive ("开始考试，请起步",
+// each item's name): the mirrors and the light buttons must stay clear of where it stops.
+TEST_F(GameScreenTest, TheTipBannerLeavesTheMirrorsAndLightButtonsInView) {
+  engine::Object& overlay = ScreensSetup::CreateTipOverlay(testsupport::BuiltDataFolder() / "Boot" / "UITip.json");
+  UIGamePanel& game = OpenGame();
+  for (const Screen& s : kScreens) {
+    SCOPED_TRACE(s.name);
+    auto& ui = engine::ui::UiService::Get();
+    ui.SetScreenSize(s.size);
+    ui.SetSafeArea(engine::ui::UiRect{{0.0f, 0.0f}, {s.size.x, s.size.y - s.topInset}});
+    Frames(2);
+    const engine::Vec2 travel = RectOf(overlay, "TipEndPos").center() - RectOf(overlay, "TipStartPos").center();
+    engine::ui::UiRect banner = RectOf(overlay, "Banner");
+    banner.position += travel;
+    for (const char* widget : {"ImageLeftMirror", "ImageRightMirror", "turnLeftBtn", "warnBtn", "turnRightBtn"})
+      EXPECT_FALSE(Overlap(RectOf(game.object(), widget), banner)) << widget;
+  }
+}
+
 TEST_F(GameScreenTest, TheInDriveSettingsFitScreensOfEveryShape) {
   OpenGame();
   UIGameSetPanel& set = panels().Open<UIGameSetPanel>();
