@@ -68,15 +68,21 @@ int main(int argc, char** argv) {
   s.Add(R"({"hold":1.5})");
   s.Shot(out, "garage-model.png");
   s.Add(R"({"click":"UIChangeCarAppearancePanel/ColorTab"})");
+  s.Add(R"({"hold":0.3})");
   s.Add(R"({"click":"UIChangeCarAppearancePanel/hue"})");
+  // Three quarters across the square and a quarter down it (the square's corner is at 792, 207).
+  s.Add(R"({"pointer":0,"action":"down","x":1002,"y":277})");
+  s.Add(R"({"pointer":0,"action":"up","x":1002,"y":277})");
   s.Shot(out, "garage-color.png");
   s.Add(R"({"click":"UIChangeCarAppearancePanel/ModelTab"})");
+  s.Add(R"({"hold":0.3})");
   s.Then(AskForALockedCar);
   s.Shot(out, "reward-prompt.png");
   s.Add(R"({"click":"UIRewardADPanel/ShowRewardAdBtn"})");
   s.Shot(out, "video.png");
   s.Then([] { engine::sdk::AdNetwork::Get().CloseShownAd(); });
   s.Add(R"({"click":"UIRewardADPanel/closeBtn"})");
+  s.Add(R"({"hold":0.3})");
   s.Add(R"({"click":"UIChangeCarAppearancePanel/CloseBtn"})");
   s.Shot(out, "interstitial.png");
   s.Then([] { engine::sdk::AdNetwork::Get().CloseShownAd(); });
@@ -99,7 +105,11 @@ int main(int argc, char** argv) {
   }
   // The local ad network takes any well-formed key; a player's own key comes from their
   // settings and is never written here.
-  std::vector<std::string> args = {"--script", scriptFile.string(), "--set", "network=on", "--seconds", "120",
+  // A fresh record each time: a player's own (an ad-free period, unlocked cars) would change the
+  // pictures.
+  const auto data = out / "data";
+  std::filesystem::remove_all(data);
+  std::vector<std::string> args = {"--script", scriptFile.string(), "--data-dir", data.string(), "--set", "network=on", "--seconds", "120",
                                    "--set", "ads.key=0123456789abcdef0123456789abcdef0", "--set", "ads.videoSeconds=3"};
   for (int i = 2; i < argc; ++i) args.emplace_back(argv[i]);
   CommandLine options;

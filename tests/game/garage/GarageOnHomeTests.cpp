@@ -100,6 +100,11 @@ TEST_F(GarageOnHome, TheHomeButtonOpensTheGarageTheDragTurnsTheCarAndCloseTakesI
   EXPECT_FALSE(PanelManager::Get().IsShown<UIChangeCarAppearancePanel>());
   EXPECT_TRUE(SoundManager::Instance().IsBGMPlayingWith("背景音乐"));
   EXPECT_EQ(GameCamera::Instance().currentPlayerCameraType, PlayerCameraType::None);
+  engine::Object* home = app->activeScene().FindRoot("HomeCameraView");
+  ASSERT_NE(home, nullptr);
+  Frames(2);
+  EXPECT_LT(glm::distance(GameCamera::Instance().baseCamera->transform().position(), home->transform().position()), 1e-3f)
+      << "the view is back on the home screen's mark, not left in the garage";
   EXPECT_EQ(ParentName(), "Carrier");
   EXPECT_LT(glm::length(Model().transform().localPosition()), 1e-4f);
   EXPECT_TRUE(ColorHSV::ToBytes(Model().carBodyMaterial.front()->color) == saved) << "the unsaved preview is undone";
