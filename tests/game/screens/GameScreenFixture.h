@@ -14,6 +14,7 @@
 #include "engine/ui/UiService.h"
 #include "game/core/CarSubject.h"
 #include "game/app/GameRunner.h"
+#include "game/screens/PracticeMode.h"
 #include "game/screens/ScreensSetup.h"
 #include "game/screens/UIGamePanel.h"
 #include "game/screens/UIGameSetPanel.h"
