@@ -75,6 +75,20 @@ TEST_F(GarageScreen, OpeningStagesTheCarShowsTheModelTabAndBlocksTouchesForTheFa
   EXPECT_FLOAT_EQ(panel.bgCanvasGroup->alpha, 1.0f);
 }
 
+TEST_F(GarageScreen, ReopeningDuringTheFadeStartsItOverAndTheOldFadeUnblocksNothing) {
+  auto& panel = OpenGarage();
+  rig->RunSeconds(0.6);
+  panel.CloseBtn->Click();
+  Frames(2);
+  OpenGarage();
+  EXPECT_LT(panel.bgCanvasGroup->alpha, 0.2f) << "the alpha starts again from 0";
+  rig->RunSeconds(0.6);
+  EXPECT_TRUE(panel.maskClick->object().activeSelf()) << "the first fade would have ended by now";
+  rig->RunSeconds(0.5);
+  EXPECT_FALSE(panel.maskClick->object().activeSelf());
+  EXPECT_FLOAT_EQ(panel.bgCanvasGroup->alpha, 1.0f);
+}
+
 TEST_F(GarageScreen, TheChosenTabSurvivesClosingAndClickingItAgainChangesNothing) {
   OpenGarageSettled();
   Tab(ChangeAppearanceChildPanelType::Color).clickBtn->Click();
