@@ -27,6 +27,7 @@
 #include "game/core/Main.h"
 #include "game/core/RegisterCoreComponents.h"
 #include "game/garage/RegisterGarageComponents.h"
+#include "game/devtools/RegisterDevtoolsComponents.h"
 #include "game/core/SkipLogo.h"
 #include "game/screens/RegisterScreenComponents.h"
 #include "game/screens/ScreensSetup.h"
@@ -53,6 +54,7 @@ void GameRunner::RegisterComponents() {
   RegisterAdComponents();
   RegisterGarageComponents();
   RegisterTaxiComponents();
+  RegisterDevtoolsComponents();
 }
 
 void GameRunner::LoadBootScene(engine::Scene& scene, const std::filesystem::path& bootFolder) {
