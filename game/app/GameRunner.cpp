@@ -28,6 +28,7 @@
 #include "game/core/RegisterCoreComponents.h"
 #include "game/garage/RegisterGarageComponents.h"
 #include "game/core/SkipLogo.h"
+#include "game/devtools/RegisterTestComponents.h"
 #include "game/screens/RegisterScreenComponents.h"
 #include "game/screens/ScreensSetup.h"
 #include "game/screens/UITip.h"
@@ -53,6 +54,7 @@ void GameRunner::RegisterComponents() {
   RegisterAdComponents();
   RegisterGarageComponents();
   RegisterTaxiComponents();
+  RegisterTestComponents();
 }
 
 void GameRunner::LoadBootScene(engine::Scene& scene, const std::filesystem::path& bootFolder) {
