@@ -107,7 +107,11 @@ def wheel_collider(name, x, z):
         "forceAppPointDistance": 0.1, "center": [0, 0.1, 0]}])
 
 def wheel_mesh(name, x, z):
-    return obj(name, [x, 0.42, z], [0, 0, 90], components=[mesh([1, 1, 1], TYRE, shape="cylinder", radius=0.32, height=0.24, segments=18)])
+    """A tyre with its rim, where the wheel stands at rest (the mesh does not follow the wheel)."""
+    side = 1 if x > 0 else -1
+    return obj(name, [x + side * 0.04, 0.32, z], children=[
+        obj("Tyre", rot=[0, 0, 90], components=[mesh([1, 1, 1], TYRE, shape="cylinder", radius=0.32, height=0.26, segments=20)]),
+        obj("Rim", [side * 0.1, 0, 0], [0, 0, 90], components=[mesh([1, 1, 1], [0.74, 0.75, 0.78, 1], shape="cylinder", radius=0.19, height=0.08, segments=16)])])
 
 def test_car():
     wheels = [("FL", -0.8, 1.3), ("FR", 0.8, 1.3), ("RL", -0.8, -1.35), ("RR", 0.8, -1.35)]
@@ -134,7 +138,7 @@ def test_car():
         obj("HeadlightR", [0.6, 0.7, 2.16], components=[mesh([0.3, 0.14, 0.02], [1, 0.97, 0.8, 1])]),
         obj("TailL", [-0.6, 0.74, -2.16], components=[mesh([0.3, 0.12, 0.02], [0.8, 0.08, 0.06, 1])]),
         obj("TailR", [0.6, 0.74, -2.16], components=[mesh([0.3, 0.12, 0.02], [0.8, 0.08, 0.06, 1])]),
-        camera("CarCamera", [0, 2.7, -7.5], [12, 0, 0], fov=60),
+        camera("CarCamera", [0, 1.8, -7.0], [7, 0, 0], fov=60),
     ])
 
 def test_car_scene():
@@ -147,7 +151,17 @@ def test_car_scene():
     for i in range(0, 95):
         z = -880 + i * 20
         marks.append(slab("Cross_%d" % i, 0, z, 11, 0.6 if i % 5 == 0 else 0.2, YELLOW if i % 5 == 0 else WHITE, y=0.012))
+    # Cones along both edges every 50 m.
+    cones = []
+    for i in range(0, 38):
+        z = -880 + i * 50
+        for side in (-1, 1):
+            cones.append(obj("Cone_%d_%s" % (i, "L" if side < 0 else "R"), [side * 7.0, 0, z], children=[
+                obj("Base", [0, 0.02, 0], components=[mesh([0.5, 0.04, 0.5], ORANGE)]),
+                obj("Body", [0, 0.35, 0], components=[mesh([1, 1, 1], ORANGE, shape="cylinder", radius=0.14, height=0.66, segments=10)]),
+                obj("Band", [0, 0.42, 0], components=[mesh([1, 1, 1], WHITE, shape="cylinder", radius=0.145, height=0.1, segments=10)])]))
     roots.append(obj("Markings", children=marks))
+    roots.append(obj("Cones", children=cones))
     roots.append(test_car())
     roots.append(canvas("HUD", [caption("测试车 · 自动变速箱", "每 20 km/h 换一挡；A/D 转向，空格刹车")]))
     return roots
@@ -181,7 +195,7 @@ def test_fps_scene():
             h = 1.0 + ((i * 7 + j * 3) % 5) * 0.8
             cols.append(obj("Column_%d_%d" % (i, j), [(i - 5.5) * 4, h / 2, 10 + j * 4], components=[mesh([1.6, h, 1.6], palette[(i + j) % 4])]))
     roots.append(obj("Columns", children=cols))
-    roots.append(camera("Main Camera", [0, 9, -14], [28, 0, 0]))
+    roots.append(camera("Main Camera", [0, 7, -4], [24, 0, 0]))
     roots.append(obj("FPSTestMove", components=[{"type": "FPSTestMove", "_updateInterval": 1}]))
     roots.append(canvas("HUD", [caption("帧率测试", "底部中间显示帧率：30 帧以上绿色，以下红色")]))
     return roots
@@ -214,6 +228,7 @@ def test_ad_scene():
 def test_world_ui_scene():
     roots = [sun(pitch=45, yaw=20), ground(200)]
     roots.append(slab("Pad", 0, 10, 22, 22, CONCRETE, y=0.01))
+    roots += [tree("Tree_0", -12, 24, h=5), tree("Tree_1", 13, 26, h=4.5), tree("Tree_2", 16, 8, h=4)]
     # The target rides round a swinging arm, so the marker has somewhere to follow it to.
     roots.append(obj("Carousel", [0, 0, 10], components=[{"type": "YawSway", "amplitude": 70, "period": 10}], children=[
         obj("Hub", [0, 0.4, 0], components=[mesh([1, 1, 1], [0.5, 0.5, 0.55, 1], shape="cylinder", radius=0.8, height=0.8)]),
@@ -224,7 +239,7 @@ def test_world_ui_scene():
             obj("Top", [0, 2.5, 0]),
         ]),
     ]))
-    roots.append(camera("Main Camera", [0, 6, -14], [18, 0, 0]))
+    roots.append(camera("Main Camera", [0, 4.5, -5], [16, 0, 0]))
     marker = ui("Marker", rect((0, 0), size=(200, 70), pivot=(0.5, 0)), [image([0.95, 0.78, 0.15, 0.95])], [
         ui("Label", rect((0, 0), (1, 1), size=(0, 0)), [text("跟随目标", 34, (0.1, 0.1, 0.1, 1))])])
     roots.append(canvas("Canvas", [caption("世界坐标跟随", "黄色标签每个物理步跟到红球上方"), marker]))
@@ -242,10 +257,10 @@ def test_spawn_scene():
         obj("BandX", [0, 0, 0], components=[mesh([1.02, 0.12, 1.02], [0.4, 0.27, 0.13, 1])]),
         obj("BandY", [0, 0, 0], components=[mesh([0.12, 1.02, 1.02], [0.4, 0.27, 0.13, 1])])]))
     roots.append(obj("Spawner", components=[{"type": "Test"}]))
-    roots.append(camera("Main Camera", [0, 4.5, -3], [24, 0, 0]))
-    roots.append(canvas("Canvas", [caption("生成物体测试", "点击按钮复制木箱，复制品从上方落下"),
+    roots.append(camera("Main Camera", [0, 3.2, -4], [14, 0, 0]))
+    roots.append(canvas("Canvas", [caption("生成物体测试", "点击按钮复制木箱，复制品从上方落到木箱堆上"),
         button("SpawnBtn", "复制木箱", (0, 80), size=(360, 110), anchor=(0.5, 0), pivot=(0.5, 0),
-               extra=[{"type": "TestSpawnButton", "spawner": {"ref": "Spawner"}, "source": {"ref": "Crate"}, "lift": 3}])]))
+               extra=[{"type": "TestSpawnButton", "spawner": {"ref": "Spawner"}, "source": {"ref": "Crate"}, "lift": 3, "scatter": 0.35}])]))
     return roots
 
 # ---------- TestCamera: the free-look camera ----------

@@ -1,5 +1,7 @@
 #include "game/devtools/TestSpawnButton.h"
 
+#include <cmath>
+
 #include "engine/ui/Button.h"
 
 void TestSpawnButton::Start() {
@@ -11,6 +13,7 @@ engine::Object* TestSpawnButton::Spawn() {
   engine::Object* original = source.Get();
   if (!test || !original) return nullptr;
   engine::Object& copy = test->TestCreatGo(*original);
-  copy.transform().Translate(engine::Vec3(0.0f, lift, 0.0f));
+  const float angle = 2.39996f * static_cast<float>(spawned++);  // rad, the golden angle
+  copy.transform().Translate(engine::Vec3(scatter * std::cos(angle), lift, scatter * std::sin(angle)));
   return &copy;
 }

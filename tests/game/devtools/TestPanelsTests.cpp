@@ -59,8 +59,8 @@ TEST_F(TestSceneTest, TheFollowerSitsOnTheFollowedObjectsScreenPointEachStep) {
     // The target moved on in this frame's late work; the marker holds the last physics step's place.
     const Vec3 p = camera.WorldToScreenPoint(follower.go.Get()->transform().position());
     const Vec3 at = marker.transform().position();
-    EXPECT_NEAR(at.x, p.x, 6.0f);
-    EXPECT_NEAR(at.y, 720.0f - p.y, 6.0f) << "screen canvases count up from the bottom";
+    EXPECT_NEAR(at.x, p.x, 15.0f);
+    EXPECT_NEAR(at.y, 720.0f - p.y, 15.0f) << "screen canvases count up from the bottom";
     xs.push_back(at.x);
   }
   EXPECT_GT(*std::max_element(xs.begin(), xs.end()) - *std::min_element(xs.begin(), xs.end()), 100.0f)
