@@ -8,8 +8,11 @@
 //            closed;
 // and from the frame loop: the median and 95th percentile of the frame's work (from the input
 // stage to the end of the frame, the drawing and the buffer swap included, the wait for the next
-// frame left out), with the game screen and its mirrors on, at 1280 x 720.
+// frame left out), with the game screen and its mirrors on, at 1280 x 720; then the same with the
+// mirrors switched off (as the settings' switch does), so their share shows; and what the renderer
+// drew in the last frame with mirrors (cameras, draw calls, mesh instances).
 // Figures only: it never fails on a number.
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -31,6 +34,7 @@
 #include "engine/graphics/RenderService.h"
 #include "engine/platform/InputService.h"
 #include "game/app/GameRunner.h"
+#include "game/screens/UIGamePanel.h"
 
 namespace {
 
@@ -55,6 +59,14 @@ double Percentile(std::vector<double> values, double share) {
 // Figures to the tenth of a millisecond.
 double Rounded(double v) { return std::round(v * 1e4) / 1e4; }
 
+// Processor time of the whole process (the renderer's worker threads included): less swayed than
+// wall time by other programs on a busy machine.
+double ProcessCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
 double Median(std::vector<double> values) {
   if (values.empty()) return 0.0;
   std::sort(values.begin(), values.end());
@@ -73,7 +85,8 @@ int RunScene(const Scene& scene) {
       {{"click", std::string("UIHomePanel/") + scene.button}},
       {{"until", {{"event", "panel"}, {"name", "UILoadingPanel"}, {"action", "close"}}}, {"timeout", 30}},
       {{"hold", kSettleSeconds}},
-      {{"throttle", true}},  // step 5: the timed frames start when it is done
+      {{"throttle", true}},         // step 5: the timed frames with mirrors start when it is done
+      {{"hold", kMeasureSeconds}},  // step 6: then the mirrors go off
       {{"hold", kMeasureSeconds}},
       {{"action", "quit"}},
   });
@@ -86,7 +99,7 @@ int RunScene(const Scene& scene) {
 
   json result = {{"scene", scene.name}};
   double homeOpen = -1.0, commandStart = -1.0, loadingClosed = -1.0;
-  bool clicked = false, measuring = false;
+  bool clicked = false, measuring = false, mirrorsOff = false;
   const int listener = engine::EventLog::AddListener([&](const json& e) {
     const std::string kind = e.value("event", "");
     if (kind == "panel") {
@@ -99,23 +112,46 @@ int RunScene(const Scene& scene) {
       const int step = e["step"].get<int>();
       if (step == 2) clicked = true;
       if (step == 5) measuring = true;
-      if (step == 6) measuring = false;
+      if (step == 6) mirrorsOff = true;
+      if (step == 7) measuring = false;
     }
   });
 
-  std::vector<double> frames;  // ms
+  std::vector<double> frames, framesNoMirrors;        // ms of wall time
+  std::vector<double> cpuFrames, cpuFramesNoMirrors;  // ms of the process's processor time, all threads
+  engine::render::RenderStats drawn{};
+  bool mirrorsWereOff = false;
   Clock::time_point frameStart{};
+  double cpuStart = 0.0;
   bool hooked = false;
   std::string backend;
   std::ostringstream errors;
   const int status = GameRunner::Run(options, errors, [&] {
     if (!hooked) {
       hooked = true;
-      engine::App::Current().AddStageHook(engine::FrameStage::Input, [&frameStart] { frameStart = Clock::now(); });
+      engine::App::Current().AddStageHook(engine::FrameStage::Input, [&] {
+        frameStart = Clock::now();
+        cpuStart = ProcessCpuMs();
+      });
       backend = std::string(engine::RenderService::Get().renderer().BackendName());
       return false;
     }
-    if (measuring) frames.push_back(std::chrono::duration<double, std::milli>(Clock::now() - frameStart).count());
+    if (!measuring) return false;
+    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - frameStart).count();
+    const double cpu = ProcessCpuMs() - cpuStart;
+    if (mirrorsOff && !mirrorsWereOff) {
+      mirrorsWereOff = true;
+      if (UIGamePanel* game = UIGamePanel::Current()) game->hideMirroe(true);
+      return false;  // this frame still drew them
+    }
+    if (mirrorsWereOff) {
+      framesNoMirrors.push_back(ms);
+      cpuFramesNoMirrors.push_back(cpu);
+    } else {
+      frames.push_back(ms);
+      cpuFrames.push_back(cpu);
+      drawn = engine::RenderService::Get().renderer().LastStats();
+    }
     return false;
   });
   engine::EventLog::RemoveListener(listener);
@@ -128,6 +164,13 @@ int RunScene(const Scene& scene) {
     result["frames"] = frames.size();
     result["frame_median_ms"] = Rounded(Median(frames));
     result["frame_p95_ms"] = Rounded(Percentile(frames, 0.95));
+    result["frame_cpu_median_ms"] = Rounded(Median(cpuFrames));
+    result["drawn"] = {{"cameras", drawn.cameras}, {"draw_calls", drawn.drawCalls}, {"instances", drawn.instancesDrawn}};
+  }
+  if (!framesNoMirrors.empty()) {
+    result["mirrors_off_frame_median_ms"] = Rounded(Median(framesNoMirrors));
+    result["mirrors_off_frame_p95_ms"] = Rounded(Percentile(framesNoMirrors, 0.95));
+    result["mirrors_off_frame_cpu_median_ms"] = Rounded(Median(cpuFramesNoMirrors));
   }
   if (status != 0) {
     std::string why = errors.str();

@@ -24,13 +24,23 @@ void Image::SetSprite(SpritePtr sprite) {
   resolvedName_ = spriteName;
 }
 
+void Image::SetTexture(render::TextureId texture, Vec2 uv0, Vec2 uv1) {
+  texture_ = texture;
+  textureUv0_ = uv0;
+  textureUv1_ = uv1;
+}
+
 void Image::Populate(UiDrawContext& ctx) {
   const render::Color c = DrawColor();
   if (c.a * ctx.alpha <= 0.0f) return;
-  const SpritePtr s = sprite();
+  const SpritePtr s = texture_ ? nullptr : sprite();
   render::TextureId texture;
   Vec2 uv0(0.0f), uv1(1.0f);  // the texture's top-left and bottom-right
-  if (s) {
+  if (texture_) {
+    texture = texture_;
+    uv0 = textureUv0_;
+    uv1 = textureUv1_;
+  } else if (s) {
     texture = ctx.graphics.TextureFor(*s->sheet);
     const Vec2 sheet(static_cast<float>(s->sheet->width()), static_cast<float>(s->sheet->height()));
     uv0 = Vec2(static_cast<float>(s->rect.x), static_cast<float>(s->rect.y)) / sheet;

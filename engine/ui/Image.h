@@ -3,7 +3,8 @@
 // rectangle. A filled image shows only the share `fillAmount` (loading bars, gauges).
 // In documents a sprite is named by "atlas" and "sprite" (and the type is "imageType", since
 // "type" names the component); the UI service's sprite resolver finds the sprite when the
-// image is first drawn.
+// image is first drawn. Code can show a renderer texture instead (a camera's render texture,
+// for a live view), with the texture coordinates of its corners.
 #include <string>
 
 #include "engine/ui/Graphic.h"
@@ -30,6 +31,13 @@ class Image : public Graphic {
   // Shows a sprite (null: the plain colour); the names follow it.
   void SetSprite(SpritePtr sprite);
 
+  // Shows a texture of the renderer instead of the sprite; uv0 and uv1 are the texture
+  // coordinates of the image's top-left and bottom-right corners (a render texture's rows are
+  // bottom-up, so it shows upright with uv0 (0, 1) and uv1 (1, 0); swapping the x values
+  // mirrors it). A null texture goes back to the sprite.
+  void SetTexture(render::TextureId texture, Vec2 uv0 = Vec2(0.0f), Vec2 uv1 = Vec2(1.0f));
+  render::TextureId texture() const { return texture_; }
+
   void Populate(UiDrawContext& ctx) override;
 
  protected:
@@ -47,6 +55,8 @@ class Image : public Graphic {
 
  private:
   SpritePtr sprite_;
+  render::TextureId texture_;
+  Vec2 textureUv0_{0.0f}, textureUv1_{1.0f};
   std::string resolvedAtlas_, resolvedName_;
   bool resolved_ = false;
 };

@@ -22,6 +22,8 @@ bool IsExercise() { return ExamState() == Enums::CarState::Exercise; }
 
 void EnterExercise() { ExamState() = Enums::CarState::Exercise; }
 
+void ResetForTests() { ExamState() = Enums::CarState::Testing; }
+
 void OnToggle(const Controls& c, bool on) {
   if (on) {
     if (!IsExercise()) Show(c.tipPanelOn, true);

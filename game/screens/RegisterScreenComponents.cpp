@@ -4,6 +4,7 @@
 #include "game/screens/Button_Scale.h"
 #include "game/screens/EventTriggerListener.h"
 #include "game/screens/FPS.h"
+#include "game/screens/GameSetPanel.h"
 #include "game/screens/HomeSceneMove.h"
 #include "game/screens/UIGameOverPanel.h"
 #include "game/screens/UIHomePanel.h"
@@ -15,6 +16,8 @@
 #include "game/screens/UISafeArea.h"
 #include "game/screens/UIGamePanel.h"
 #include "game/screens/UIGameSetPanel.h"
+#include "game/screens/UIMirror.h"
+#include "game/screens/UISetButton.h"
 #include "game/screens/UITip.h"
 #include "game/garage/RegisterGarageComponents.h"
 
@@ -27,6 +30,9 @@ void RegisterScreenComponents() {
   r.Register<FPS>("FPS");
   r.Register<UIGamePanel>("UIGamePanel");
   r.Register<UIGameSetPanel>("UIGameSetPanel");
+  r.Register<UIMirror>("UIMirror");
+  r.Register<GameSetPanel>("GameSetPanel");
+  r.Register<UISetButton>("UISetButton");
   r.Register<UILoadingPanel>("UILoadingPanel");
   r.Register<UIHomePanel>("UIHomePanel");
   r.Register<UISettingPanel>("UISettingPanel");

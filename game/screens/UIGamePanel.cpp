@@ -4,6 +4,7 @@
 #include "game/core/CarSubject.h"
 #include "game/core/DataManager.h"
 #include "game/screens/UIGameSetPanel.h"
+#include "game/taxi/UIPhonePanel.h"
 #include "game/vehicle/CarLightManager.h"
 #include "game/core/CarSubject.h"
 #include "game/vehicle/cameras/DragRotateCamera.h"
@@ -75,10 +76,13 @@ void UIGamePanel::OnSetingClick() { PanelManager::Get().Open<UIGameSetPanel>(eng
 
 void UIGamePanel::OnPhoneClick() {
   PanelManager& panels = PanelManager::Get();
-  if (engine::panels::UIPanel* phone = panels.Find("UIPhonePanel")) {
-    if (phone->isShown()) panels.Hide(*phone);
-    else panels.Open("UIPhonePanel");
-    return;
+  if (UIPhonePanel* phone = panels.Get<UIPhonePanel>()) {
+    // A press while the phone pops in or out would start the other animation halfway.
+    if (phone->isAnim) return;
+    if (phone->isShown()) {
+      phone->OnCloseClick();
+      return;
+    }
   }
-  if (engine::ComponentRegistry::Get().Find("UIPhonePanel")) panels.Open("UIPhonePanel");
+  panels.Open<UIPhonePanel>(engine::panels::PanelLevel::Common);
 }

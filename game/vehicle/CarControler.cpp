@@ -19,6 +19,7 @@
 #include "game/vehicle/CarManager.h"
 #include "game/vehicle/VehicleError.h"
 #include "game/vehicle/VehicleHooks.h"
+#include "game/screens/UIGamePanel.h"
 
 using engine::Handle;
 using engine::Log;
@@ -66,6 +67,8 @@ CarModel* CarControler::carModel() const {
   CarManager* cars = CarManager::InstanceNotAutoCreate();
   return cars ? cars->currentAppearanceCarModel.Get() : nullptr;
 }
+
+UIGamePanel* CarControler::UIGamePanel() const { return ::UIGamePanel::Current(); }
 
 std::vector<WheelCollider*> CarControler::Wheels() const {
   std::vector<WheelCollider*> out;
@@ -209,8 +212,8 @@ float CarControler::DisplaySpeed(float metresPerSecond) {
 
 void CarControler::UpdateSpeed(float speed) {
   currentSpeed = DisplaySpeed(speed);
-  if (VehicleHooks::showSpeedText)
-    VehicleHooks::showSpeedText("车速：" + std::to_string(static_cast<long long>(currentSpeed)) + "km/h");
+  if (::UIGamePanel* game = UIGamePanel(); game && game->UISpeed)
+    game->UISpeed->text = "车速：" + std::to_string(static_cast<long long>(currentSpeed)) + "km/h";
 }
 
 void CarControler::UpdateEngineSound(float speed) {

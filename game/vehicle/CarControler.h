@@ -28,6 +28,8 @@
 #include "game/vehicle/CarModel.h"
 #include "game/vehicle/CarMoveState.h"
 
+class UIGamePanel;
+
 class CarControler : public SceneSingleton<CarControler> {
  public:
   // Authored on "CarBase".
@@ -63,6 +65,8 @@ class CarControler : public SceneSingleton<CarControler> {
 
   bool IsIniting() const { return _isIniting; }
   CarModel* carModel() const;
+  // The open game screen, or none.
+  ::UIGamePanel* UIGamePanel() const;
 
   // The pedals. A change takes effect at once (unless the gate is closed, when it waits for
   // the gate) and the per-frame step keeps the wheels in line with the held pedals.

@@ -8,13 +8,15 @@
 #include "game/vehicle/CarControler.h"
 #include "game/vehicle/CarManager.h"
 #include "game/vehicle/VehicleHooks.h"
+#include "game/screens/UIGamePanel.h"
 
 using Subject = Enums::CarCurrentSubject;
 
 void CarGearManager::InitGear() {
   currentGear = GearCar::one;
   SetCarRigidbodyDragByGear();
-  if (VehicleHooks::showGearOne) VehicleHooks::showGearOne();
+  // The lever of the game screen shows gear one again.
+  if (UIGamePanel* game = UIGamePanel::Current(); game && game->UIGear) game->UIGear->InitGearShow();
 }
 
 void CarGearManager::ChangeGear(GearCar gear) {

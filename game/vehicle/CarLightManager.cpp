@@ -6,6 +6,8 @@
 #include "engine/tasks/Awaiters.h"
 #include "game/vehicle/AllUIControlManager.h"
 #include "game/vehicle/CarManager.h"
+#include "engine/ui/Image.h"
+#include "game/screens/UIGamePanel.h"
 
 using engine::Handle;
 using engine::Object;
@@ -222,12 +224,27 @@ void CarLightManager::ToggleLamp(const Handle<Object>& lamp) {
   if (Object* o = lamp.Get()) o->SetActive(!o->activeSelf());
 }
 
+::UIGamePanel* CarLightManager::UIGamePanel() {
+  if (!_UIGamePanel) _UIGamePanel.Reset(::UIGamePanel::Current());
+  return _UIGamePanel.Get();
+}
+
+engine::ui::Image* CarLightManager::ButtonImage(LightButton button) {
+  ::UIGamePanel* game = UIGamePanel();
+  if (!game) return nullptr;
+  const engine::Handle<engine::ui::Button>& b =
+      button == LightButton::Left ? game->turnLeftBtn : button == LightButton::Right ? game->turnRightBtn : game->warnBtn;
+  return b ? b->object().GetComponent<engine::ui::Image>() : nullptr;
+}
+
+engine::ui::Image* CarLightManager::leftBtn() { return ButtonImage(LightButton::Left); }
+engine::ui::Image* CarLightManager::RightBtn() { return ButtonImage(LightButton::Right); }
+engine::ui::Image* CarLightManager::WarnBtn() { return ButtonImage(LightButton::Warn); }
+
 void CarLightManager::ShowButton(LightButton button, bool shown) {
-  if (VehicleHooks::setLightButtonShown) VehicleHooks::setLightButtonShown(button, shown);
+  if (engine::ui::Image* image = ButtonImage(button)) image->SetEnabled(shown);
 }
 
 void CarLightManager::ToggleButton(LightButton button) {
-  if (!VehicleHooks::setLightButtonShown) return;
-  const bool shown = VehicleHooks::isLightButtonShown ? VehicleHooks::isLightButtonShown(button) : true;
-  VehicleHooks::setLightButtonShown(button, !shown);
+  if (engine::ui::Image* image = ButtonImage(button)) image->SetEnabled(!image->enabled());
 }

@@ -14,6 +14,14 @@
 #include "game/core/SceneSingleton.h"
 #include "game/vehicle/VehicleHooks.h"
 
+class UIGamePanel;
+namespace engine::ui {
+class Image;
+}
+
+// The game screen's three light buttons.
+enum class LightButton { Left, Right, Warn };
+
 class CarLightManager : public SceneSingleton<CarLightManager> {
  public:
   // The current model's lamps, taken by InitSelf.
@@ -28,6 +36,7 @@ class CarLightManager : public SceneSingleton<CarLightManager> {
   bool isOnRight = false;
   bool isOnWarn = false;
   float time = 0.5f;  // s, the one blink countdown shared by the three signals
+  engine::Handle<::UIGamePanel> _UIGamePanel;  // the game screen, fetched again when it is gone
 
   static constexpr float kBlinkInterval = 0.5f;  // s
 
@@ -57,6 +66,13 @@ class CarLightManager : public SceneSingleton<CarLightManager> {
 
   bool IsBlinking(LightButton signal) const;
 
+  // The game screen (kept while it lives) and the images of its three buttons, which blink
+  // with the lamps; none while no game screen is open.
+  ::UIGamePanel* UIGamePanel();
+  engine::ui::Image* leftBtn();
+  engine::ui::Image* RightBtn();
+  engine::ui::Image* WarnBtn();
+
  protected:
   void OnDisable() override;
 
@@ -69,8 +85,9 @@ class CarLightManager : public SceneSingleton<CarLightManager> {
   bool BlinkDue();
   static void SetLamp(const engine::Handle<engine::Object>& lamp, bool on);
   static void ToggleLamp(const engine::Handle<engine::Object>& lamp);
-  static void ShowButton(LightButton button, bool shown);
-  static void ToggleButton(LightButton button);
+  engine::ui::Image* ButtonImage(LightButton button);
+  void ShowButton(LightButton button, bool shown);
+  void ToggleButton(LightButton button);
 
   engine::tasks::RoutineHandle leftRoutine_;
   engine::tasks::RoutineHandle rightRoutine_;

@@ -13,12 +13,6 @@ void ShowRefusal() {
   else engine::Log::Warning(tip);
 }
 
-// The lever whose InitGearShow the gear box's reset reaches.
-engine::Handle<UIGear>& ShownLever() {
-  static engine::Handle<UIGear> lever;
-  return lever;
-}
-
 }  // namespace
 
 std::optional<Enums::GearCar> UIGear::GearFromName(const std::string& name) {
@@ -50,21 +44,12 @@ void UIGear::Start() {
     else id = button->onClick.AddListener([] { ShowRefusal(); });
     listeners_.emplace_back(handle, id);
   }
-  // The gear box shows its reset to gear one on the lever that is on screen.
-  ShownLever().Reset(this);
-  VehicleHooks::showGearOne = [lever = engine::Handle<UIGear>(this)] {
-    if (UIGear* live = lever.Get()) live->InitGearShow();
-  };
 }
 
 void UIGear::OnDestroy() {
   for (auto& [button, id] : listeners_)
     if (button) button->onClick.RemoveListener(id);
   listeners_.clear();
-  if (ShownLever().Get() == this) {
-    ShownLever().Reset();
-    VehicleHooks::showGearOne = nullptr;
-  }
 }
 
 void UIGear::InitGearShow() {

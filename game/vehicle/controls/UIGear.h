@@ -33,7 +33,7 @@ class UIGear : public engine::Component {
   static void Reflect(engine::TypeBuilder<UIGear>& t) { t.Field("gearRocker", &UIGear::gearRocker).Field("btns", &UIGear::btns); }
 
   // The knob on the "one" button, and the lever's gear back to one with the gear box's. The
-  // gear box's reset reaches the lever that started last (VehicleHooks::showGearOne).
+  // gear box's reset reaches the lever of the open game screen.
   void InitGearShow();
   // The lever's click handler for the button of that gear name; the gear box's rules decide
   // (CarGearManager::CanShiftTo).

@@ -14,6 +14,7 @@
 #include "engine/ui/UiService.h"
 #include "game/core/CarSubject.h"
 #include "game/app/GameRunner.h"
+#include "game/screens/PracticeMode.h"
 #include "game/screens/ScreensSetup.h"
 #include "game/screens/UIGamePanel.h"
 #include "game/screens/UIGameSetPanel.h"
@@ -30,6 +31,7 @@ class GameScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
     DragRotateCamera::dragScreenAction = nullptr;
+    PracticeMode::ResetForTests();
     rig = std::make_unique<vehicletest::DriveRig>(testsupport::ScratchFolder(), testsupport::BuiltDataFolder());
     GameRunner::RegisterComponents();
     engine::InputService::Get().SetBackend(&script);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/screens/FPS.h"
+#include "game/taxi/UIPhonePanel.h"
 #include "game/vehicle/AllUIControlManager.h"
 #include "game/vehicle/CarLightManager.h"
 #include "tests/game/screens/GameScreenFixture.h"
@@ -96,6 +97,48 @@ TEST_F(GameScreenTest, TheSettingsButtonShowsTheSamePanelEachTime) {
   Click(game.SetingButton.Get());
   EXPECT_EQ(panels().Get<UIGameSetPanel>(), set);
   EXPECT_TRUE(set->isShown());
+}
+
+}  // namespace
+}  // namespace gamescreentest
+
+namespace gamescreentest {
+namespace {
+
+TEST_F(GameScreenTest, ThePhoneButtonWaitsForThePhonesAnimation) {
+  SetMode(Subject::SaiDao);
+  UIGamePanel& game = OpenGame();
+  Click(game.PhoneBtn.Get());
+  UIPhonePanel* phone = panels().Get<UIPhonePanel>();
+  ASSERT_NE(phone, nullptr);
+  ASSERT_TRUE(rig->RunUntil([&] { return !phone->isAnim; }, 3.0));
+  EXPECT_TRUE(phone->isShown());
+
+  // Shown: a press pops it out; a press while it pops out is ignored, so it ends hidden.
+  Click(game.PhoneBtn.Get());
+  ASSERT_TRUE(phone->isAnim);
+  Click(game.PhoneBtn.Get());
+  ASSERT_TRUE(rig->RunUntil([&] { return !phone->isAnim; }, 3.0));
+  EXPECT_FALSE(phone->isShown());
+
+  // Hidden: a press brings the same phone back popping in; a press meanwhile does not close it.
+  Click(game.PhoneBtn.Get());
+  EXPECT_EQ(panels().Get<UIPhonePanel>(), phone);
+  ASSERT_TRUE(phone->isAnim);
+  Click(game.PhoneBtn.Get());
+  ASSERT_TRUE(rig->RunUntil([&] { return !phone->isAnim; }, 3.0));
+  EXPECT_TRUE(phone->isShown());
+}
+
+TEST_F(GameScreenTest, TheHomeButtonEndsTheDrive) {
+  UIGamePanel& game = OpenGame();
+  Click(game.SetingButton.Get());
+  Click(panels().Get<UIGameSetPanel>()->BackHomeBtn.Get());
+  ASSERT_TRUE(rig->RunUntil([&] { return CarSubject::Current() == Subject::Animation; }, 10.0));
+  ASSERT_TRUE(rig->RunUntil([&] { return panels().Find("UIHomePanel") != nullptr; }, 10.0));
+  EXPECT_EQ(UIGamePanel::Current(), nullptr);
+  EXPECT_EQ(panels().Get<UIGameSetPanel>(), nullptr);
+  EXPECT_FALSE(rig->car().object().activeSelf()) << "the car is put away";
 }
 
 }  // namespace

@@ -47,6 +47,13 @@
 #include "game/vehicle/CarManager.h"
 #include "game/vehicle/RegisterVehicleComponents.h"
 #include "game/vehicle/VehicleHooks.h"
+#include "engine/camera/RegisterCameraComponents.h"
+#include "engine/panels/PanelManager.h"
+#include "engine/ui/RegisterUiComponents.h"
+#include "game/screens/RegisterScreenComponents.h"
+#include "game/screens/ScreensSetup.h"
+#include "game/screens/UIGamePanel.h"
+#include "game/vehicle/controls/RegisterVehicleControlComponents.h"
 
 namespace vehicletest {
 
@@ -164,6 +171,16 @@ class DriveRig {
     course.AddComponent<CarPos>().carAllPos = {engine::Handle<engine::Object>(&mark)};
     startMark_.Reset(&mark);
     return mark;
+  }
+
+  // The game screen from the package, as the start command opens it before the launch.
+  UIGamePanel& OpenGameScreen() {
+    engine::ui::RegisterUiComponents();
+    engine::RegisterCameraComponents();
+    RegisterScreenComponents();
+    RegisterVehicleControlComponents();
+    ScreensSetup::Install();
+    return engine::panels::PanelManager::Get().Open<UIGamePanel>();
   }
 
   CarControler& car() { return CarControler::Instance(); }

@@ -207,8 +207,8 @@ TEST_F(Drive, TheShownSpeedIsWholeKmhAndZeroWhenStanding) {
     const float metresPerSecond = c.kmh / 3.6f;
     EXPECT_EQ(CarControler::DisplaySpeed(metresPerSecond), c.shown) << c.kmh << " km/h";
   }
-  std::string text;
-  VehicleHooks::showSpeedText = [&](const std::string& t) { text = t; };
+  // The speed goes to the open game screen's text.
+  const std::string& text = rig->OpenGameScreen().UISpeed->text;
   ReachKmh(25.0f);
   rig->RunFrames(1);
   EXPECT_EQ(car().currentSpeed, CarControler::DisplaySpeed(rig->Speed()));

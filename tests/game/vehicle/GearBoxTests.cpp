@@ -26,12 +26,14 @@ TEST_F(GearBox, EachGearSetsTheBodysDragFromTheCarRow) {
   // Higher gears let the car run faster: every forward gear has less drag than the one below.
   for (std::size_t i = 1; i < 5; ++i) EXPECT_LT(cases[i].second, cases[i - 1].second);
 
-  int shownOne = 0;
-  VehicleHooks::showGearOne = [&] { ++shownOne; };
+  // The game screen's lever shows gear one again with the gear box.
+  UIGamePanel& game = rig->OpenGameScreen();
+  rig->RunFrames(1);
+  game.UIGear->currentGear = Gear::four;
   rig->gears().InitGear();
   EXPECT_EQ(rig->gears().currentGear, Gear::one);
   EXPECT_FLOAT_EQ(rig->body().drag, row.Gear1CarDrag);
-  EXPECT_EQ(shownOne, 1) << "the lever is told to show one";
+  EXPECT_EQ(game.UIGear->currentGear, Gear::one) << "the lever is told to show one";
 }
 
 TEST_F(GearBox, TheLeverOffersGearsByModeAndReverseOnlyAtAStandstill) {

@@ -1,7 +1,7 @@
 // The lamps: the three buttons' press sequences with the shared record, the blink timing (one
 // blink routine per signal), the tick, everything switched off when the car is put away and at
 // launch, and the rear lamp red for the brake pedal and white for braking torque and reversing.
-#include <map>
+#include "engine/ui/Image.h"
 
 #include "game/vehicle/CarLightManager.h"
 #include "tests/game/vehicle/VehicleFixture.h"
@@ -13,9 +13,13 @@ class Lights : public LaunchedCar {
  protected:
   void SetUp() override {
     LaunchedCar::SetUp();
-    for (LightButton b : {LightButton::Left, LightButton::Right, LightButton::Warn}) shown[b] = true;
-    VehicleHooks::isLightButtonShown = [this](LightButton b) { return shown[b]; };
-    VehicleHooks::setLightButtonShown = [this](LightButton b, bool on) { shown[b] = on; };
+    game = &rig->OpenGameScreen();
+    rig->RunFrames(1);
+  }
+  // Whether the game screen's button shows its image (it blinks with the lamp).
+  bool Shown(LightButton b) {
+    const auto& button = b == LightButton::Left ? game->turnLeftBtn : b == LightButton::Right ? game->turnRightBtn : game->warnBtn;
+    return button->object().GetComponent<engine::ui::Image>()->enabled();
   }
   CarLightManager& lights() { return CarLightManager::Instance(); }
   bool LeftLit() { return model().turnLeftLight->activeSelf(); }
@@ -41,7 +45,7 @@ class Lights : public LaunchedCar {
     }
     return at;
   }
-  std::map<LightButton, bool> shown;
+  UIGamePanel* game = nullptr;
 };
 
 TEST_F(Lights, TheLaunchTookTheModelsLamps) {
@@ -62,14 +66,14 @@ TEST_F(Lights, LeftThenRightThenTheSameButtonAgain) {
   lights().setTurnRifgtLight();
   EXPECT_EQ(Flags(), "-R-");
   EXPECT_FALSE(LeftLit()) << "the left lamp goes dark at once";
-  EXPECT_TRUE(shown[LightButton::Left]);
+  EXPECT_TRUE(Shown(LightButton::Left));
   rig->RunSeconds(0.6);
   EXPECT_TRUE(RightLit());
   EXPECT_FALSE(LeftLit());
   lights().setTurnRifgtLight();
   EXPECT_EQ(Flags(), "---");
   EXPECT_FALSE(RightLit());
-  EXPECT_TRUE(shown[LightButton::Right]);
+  EXPECT_TRUE(Shown(LightButton::Right));
   EXPECT_FALSE(Ticking());
   rig->RunSeconds(1.2);
   EXPECT_FALSE(RightLit()) << "nothing blinks on";
@@ -91,7 +95,7 @@ TEST_F(Lights, LeftThenHazardBlinksBothTogetherAndHazardThenLeftDarkensTheRight)
   lights().setTurnLeftLight();
   EXPECT_EQ(Flags(), "L--");
   EXPECT_FALSE(RightLit()) << "hazard then left: the right lamp goes dark";
-  EXPECT_TRUE(shown[LightButton::Warn]) << "the hazard button's image is shown";
+  EXPECT_TRUE(Shown(LightButton::Warn)) << "the hazard button's image is shown";
   EXPECT_GE(LeftChanges(1.2).size(), 2u) << "the left one goes on blinking";
   EXPECT_FALSE(RightLit());
   EXPECT_FALSE(lights().IsBlinking(LightButton::Warn));
@@ -109,7 +113,7 @@ TEST_F(Lights, ASignalBlinksEveryHalfSecondWithOneRoutine) {
   for (std::size_t i = 1; i < at.size(); ++i) EXPECT_NEAR(at[i] - at[i - 1], 0.5, 1.5 / 60.0) << i;
   EXPECT_LE(at[0], 0.5 + 1.5 / 60.0) << "the first change comes within one interval";
   // The button image blinks with the lamp, hidden while the lamp is lit.
-  EXPECT_EQ(shown[LightButton::Left], !LeftLit());
+  EXPECT_EQ(Shown(LightButton::Left), !LeftLit());
 }
 
 TEST_F(Lights, EverySignalIsOffWhenTheCarIsPutAwayAndAtLaunch) {
@@ -122,7 +126,7 @@ TEST_F(Lights, EverySignalIsOffWhenTheCarIsPutAwayAndAtLaunch) {
   EXPECT_FALSE(LeftLit());
   EXPECT_FALSE(RightLit());
   EXPECT_FALSE(Ticking());
-  EXPECT_TRUE(shown[LightButton::Warn]);
+  EXPECT_TRUE(Shown(LightButton::Warn));
   rig->RunFrames(2);
   EXPECT_FALSE(lights().IsBlinking(LightButton::Warn));
 

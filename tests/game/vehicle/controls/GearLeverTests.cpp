@@ -95,7 +95,8 @@ TEST_F(GearLeverTest, TheLeversGearResetsWithTheGearBox) {
   EXPECT_TRUE(UIGear::isjiaDang) << "the first click of a new lever compares with 0";
 
   Click("three");
-  box->InitGear();  // the launch's reset, shown on the lever
+  box->InitGear();         // the launch's reset...
+  lever->InitGearShow();   // ...as the gear box shows it on the game screen's lever
   EXPECT_EQ(box->currentGear, Gear::one);
   EXPECT_EQ(lever->currentGear, Gear::one);
   EXPECT_EQ(lever->gearRocker->transform().position(), Button("one").transform().position());
@@ -172,13 +173,12 @@ TEST_F(GearLeverTest, FreeDrivingLocksTheLever) {
   EXPECT_TRUE(tips.empty());
 }
 
-TEST_F(GearLeverTest, ADestroyedLeverNoLongerAnswersTheGearBox) {
+TEST_F(GearLeverTest, ALeverOffTheGameScreenIsNotResetByTheGearBox) {
   MakeLever(Mode::SubjectThree);
-  ASSERT_TRUE(VehicleHooks::showGearOne);
+  Click("three");
   app->Destroy(lever->object());
   Frame();
-  EXPECT_FALSE(VehicleHooks::showGearOne);
-  box->InitGear();  // nothing to show, nothing breaks
+  box->InitGear();  // no game screen: nothing to show, nothing breaks
   EXPECT_EQ(box->currentGear, Gear::one);
 }
 
