@@ -1,8 +1,9 @@
 // The real player's car driven headless on flat ground and on a 10 % slope: physics steps per
 // second with the whole drive running, top speed in each gear, 0 to 30 km/h (in gear five, the
 // least drag), braking from 30 km/h (distance and the time until the car stays still), braking
-// from 50 km/h with 8 degrees of road-wheel angle (how far the car turns until it stands, and the
-// largest angle between where it points and where it goes: a spin shows in both) and the drift
+// from 50 km/h with 8 degrees of road-wheel angle (how far the car turns until it stands, how far
+// its curve would turn it over the way it rolled, and the largest angle between where it points
+// and where it goes: a spin shows as a turn beyond the curve and as a large angle) and the drift
 // of a car held on the slope by its rear brakes for 10 s. Prints one JSON object; never fails on
 // a number.
 //
@@ -139,16 +140,28 @@ int main(int argc, char** argv) {
     d.rig.car().wheel_1->steerAngle = 8.0f;
     d.rig.car().wheel_2->steerAngle = 8.0f;
     d.rig.Brake(true);
+    // The turn the wheels ask for over the way the car rolls: a car on its curve turns by the
+    // way travelled over the curve's radius, wheelbase / tan(8 degrees).
+    const Vec3 front = d.rig.car().wheel_1->transform().position();
+    const Vec3 rear = d.rig.car().wheel_3->transform().position();
+    const float wheelbase = std::hypot(front.x - rear.x, front.z - rear.z);
+    const float radius = wheelbase / std::tan(glm::radians(8.0f));
+    float travelled = 0.0f;
+    Vec3 last = d.rig.car().transform().position();
     float turned = 0.0f;
     float slip = 0.0f;
     for (double end = d.rig.Now() + 15.0; d.rig.Now() < end;) {
       d.rig.RunFrames(1);
+      const Vec3 now = d.rig.car().transform().position();
+      travelled += std::hypot(now.x - last.x, now.z - last.z);
+      last = now;
       turned = std::max(turned, std::fabs(engine::WrapAngle180(Heading(d.rig) - startYaw)));
       const Vec3 v = d.rig.body().velocity();
       if (std::hypot(v.x, v.z) > 1.0f)
         slip = std::max(slip, std::fabs(engine::WrapAngle180(Heading(d.rig) - glm::degrees(std::atan2(v.x, v.z)))));
     }
     out["brake_50_steer8_yaw_deg"] = Round(turned, 10);
+    out["brake_50_steer8_curve_deg"] = Round(glm::degrees(travelled / radius), 10);
     // The largest angle between where the car points and where it goes, while it still rolls.
     out["brake_50_steer8_slip_deg"] = Round(slip, 10);
   }

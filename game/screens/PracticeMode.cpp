@@ -2,15 +2,10 @@
 
 #include "engine/physicsscene/Rigidbody.h"
 #include "game/core/CarSubject.h"
+#include "game/exam/CarStateManager.h"
 
 namespace PracticeMode {
 namespace {
-
-// Stands in for the exam state until the exam module holds it.
-Enums::CarState& ExamState() {
-  static Enums::CarState state = Enums::CarState::Testing;
-  return state;
-}
 
 void Show(engine::Object* o, bool shown) {
   if (o) o->SetActive(shown);
@@ -18,11 +13,12 @@ void Show(engine::Object* o, bool shown) {
 
 }  // namespace
 
-bool IsExercise() { return ExamState() == Enums::CarState::Exercise; }
+bool IsExercise() {
+  const CarStateManager* states = CarStateManager::InstanceNotAutoCreate();
+  return states && states->carState() == Enums::CarState::Exercise;
+}
 
-void EnterExercise() { ExamState() = Enums::CarState::Exercise; }
-
-void ResetForTests() { ExamState() = Enums::CarState::Testing; }
+void EnterExercise() { CarStateManager::Instance().SetCarState(Enums::CarState::Exercise); }
 
 void OnToggle(const Controls& c, bool on) {
   if (on) {

@@ -22,7 +22,6 @@ struct Controls {
 
 bool IsExercise();
 void EnterExercise();
-void ResetForTests();
 
 // The toggle changed: on asks to confirm entering (unless practice already holds), off asks to
 // confirm leaving (only once practice was confirmed here).

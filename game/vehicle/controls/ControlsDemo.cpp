@@ -29,6 +29,7 @@
 #include "game/core/Main.h"
 #include "game/exam/CarPos.h"
 #include "game/vehicle/CarControler.h"
+#include "game/vehicle/CarManager.h"
 #include "game/vehicle/VehicleHooks.h"
 #include "game/vehicle/cameras/GameCamera.h"
 #include "game/vehicle/controls/UIGear.h"
@@ -67,6 +68,15 @@ void BuildGround(engine::App& app) {
 
 void StageDrive(const std::string& panel) {
   engine::App& app = engine::App::Current();
+  // As a drive starts: the home screen's panels close (the home panel hands the display car's
+  // model back), the model goes to the car manager, and the home scene gives way to one of the
+  // drive's own.
+  engine::panels::PanelManager::Get().CloseAll();
+  CarManager::Instance().SetOriginParent();
+  engine::Scene& drive = app.CreateScene("ControlsDemo");
+  app.SetActiveScene(drive);
+  for (engine::Scene* scene : app.LoadedScenes())
+    if (scene != &drive && scene != &app.persistentScene()) app.UnloadScene(*scene);
   BuildGround(app);
   Instantiate("GameCamera");
   // The test screen stands alone; a game panel opens through the panel manager, as in a drive.

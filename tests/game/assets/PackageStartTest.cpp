@@ -1,10 +1,14 @@
 // Starting "DefaultPackage" (start-up task 4): offline from the build's real package and from
 // small packed ones, and every way the start or a load can fail.
+#include <algorithm>
 #include <fstream>
+#include <span>
 
 #include "engine/assets/AssetError.h"
+#include "engine/assets/FileUtil.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/audio/AudioClip.h"
+#include "game/assets/PackageClips.h"
 #include "tests/game/assets/GameAssetsFixture.h"
 
 namespace assettest {
@@ -109,6 +113,29 @@ TEST_F(PackageStart, AWrongKeyOrAFlippedByteFailsTheStartOrTheLoadNamingTheBundl
   ASSERT_TRUE(RunUntil([&] { return async.IsDone(); }, 5));
   EXPECT_FALSE(async.Succeeded());
   EXPECT_THAT(async.Error(), HasSubstr(bundle.fileName));
+}
+
+
+TEST_F(PackageStart, AClipThatCannotBeLoadedIsSaidNotDropped) {
+  content.Clip("tip_chime");
+  const auto built = content.Pack(dataFolder, BundleStream::KEY);
+  StartPackage();
+  const auto said = [&](const std::string& what) {
+    return std::any_of(log->lines.begin(), log->lines.end(), [&](const std::string& l) {
+      return l.rfind("音效加载失败：", 0) == 0 && l.find(what) != std::string::npos;
+    });
+  };
+  // The bundle damaged after the start: the clip loads as nothing, and the error names the file.
+  const auto bundle = built.manifest.Find("tip_chime")->bundle;
+  const fs::path file = built.packageFolder / bundle->fileName;
+  auto bytes = engine::assets::ReadFileBytes(file);
+  bytes[bytes.size() / 2] ^= 0x01;
+  engine::assets::WriteFileAtomic(file, std::span<const std::uint8_t>(bytes));
+  EXPECT_EQ(PackageClips::Load("tip_chime"), nullptr);
+  EXPECT_TRUE(said(bundle->fileName)) << "the bundle at fault is named";
+  // An address the package does not have.
+  EXPECT_EQ(PackageClips::Load("no_such_clip"), nullptr);
+  EXPECT_TRUE(said("no_such_clip"));
 }
 
 TEST_F(PackageStart, AFailedStartFailsTheTaskWithTheFileAtFault) {

@@ -31,7 +31,6 @@ class GameScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
     DragRotateCamera::dragScreenAction = nullptr;
-    PracticeMode::ResetForTests();
     rig = std::make_unique<vehicletest::DriveRig>(testsupport::ScratchFolder(), testsupport::BuiltDataFolder());
     GameRunner::RegisterComponents();
     engine::InputService::Get().SetBackend(&script);

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/store/SaveStore.h"
+#include "game/exam/CarStateManager.h"
 #include "game/screens/PracticeMode.h"
 #include "tests/game/screens/GameScreenFixture.h"
 
@@ -87,6 +88,26 @@ TEST_F(InDriveSettings, PracticeAsksBeforeEnteringAndBeforeLeaving) {
   EXPECT_TRUE(set->carStatetoggle->isOn());
   EXPECT_FALSE(Shown(set->tipPanelOn.Get()));
   EXPECT_TRUE(PracticeMode::IsExercise());
+}
+
+// Practice is the exam's own state: the judge sees it, and a new launch of the car (a retry in
+// the same drive) ends it, which the panel shows the next time it opens.
+TEST_F(InDriveSettings, PracticeIsTheExamStateAndEndsWithTheNextLaunch) {
+  Click(set->carStatetoggle.Get());
+  Click(set->tipKnowBtn.Get());
+  EXPECT_EQ(CarStateManager::Instance().carState(), Enums::CarState::Exercise);
+  Click(set->closeBtn.Get());
+
+  rig->Launch({0.0f, 0.02f, 0.0f});
+  ASSERT_EQ(CarStateManager::Instance().carState(), Enums::CarState::Idle);
+  Click(game->SetingButton.Get());
+  EXPECT_FALSE(set->carStatetoggle->isOn());
+  EXPECT_FALSE(set->isKnow);
+  EXPECT_FALSE(Shown(set->setCarPosBtn.Get()));
+  EXPECT_FALSE(Shown(set->tipPanelOff.Get())) << "the toggle followed the state without asking to leave";
+  // Switching it on asks again.
+  Click(set->carStatetoggle.Get());
+  EXPECT_TRUE(Shown(set->tipPanelOn.Get()));
 }
 
 TEST_F(InDriveSettings, TheResetPutsTheCarStandingOnTheCoursesStart) {

@@ -333,10 +333,19 @@ TEST_F(VehicleTest, EveryCarBrakesShortAndStaysOnItsCurve) {
     const float startHeading = heading();
     car().wheel_1->steerAngle = car().wheel_2->steerAngle = 8.0f;
     rig->Brake(true);
+    // On its curve the car turns by the way it rolls over the radius wheelbase / tan(8 degrees).
+    const Vec3 front = car().wheel_1->transform().position();
+    const Vec3 rear = car().wheel_3->transform().position();
+    const float radius = std::hypot(front.x - rear.x, front.z - rear.z) / std::tan(glm::radians(8.0f));
+    float travelled = 0.0f;
+    Vec3 last = car().transform().position();
     float slip = 0.0f;
     float turned = 0.0f;
     while (rig->Speed() >= 0.01f && rig->Now() < 60.0) {
       rig->RunFrames(1);
+      const Vec3 now = car().transform().position();
+      travelled += std::hypot(now.x - last.x, now.z - last.z);
+      last = now;
       const Vec3 v = rig->body().velocity();
       if (std::hypot(v.x, v.z) > 1.0f)
         slip = std::max(slip, std::fabs(engine::WrapAngle180(glm::degrees(std::atan2(v.x, v.z)) - heading())));
@@ -344,6 +353,7 @@ TEST_F(VehicleTest, EveryCarBrakesShortAndStaysOnItsCurve) {
     }
     EXPECT_LT(slip, 20.0f) << "the car points where it goes";
     EXPECT_LT(turned, 90.0f) << "a stop on an 8 degree curve, not a spin";
+    EXPECT_LT(turned, glm::degrees(travelled / radius) + 5.0f) << "no more turn than the wheels ask for";
   }
 }
 
