@@ -27,6 +27,7 @@
 #include "game/core/Main.h"
 #include "game/core/RegisterCoreComponents.h"
 #include "game/garage/RegisterGarageComponents.h"
+#include "game/devtools/RegisterDevtoolsComponents.h"
 #include "game/core/SkipLogo.h"
 #include "game/devtools/RegisterTestComponents.h"
 #include "game/screens/RegisterScreenComponents.h"
@@ -55,6 +56,7 @@ void GameRunner::RegisterComponents() {
   RegisterGarageComponents();
   RegisterTaxiComponents();
   RegisterTestComponents();
+  RegisterDevtoolsComponents();
 }
 
 void GameRunner::LoadBootScene(engine::Scene& scene, const std::filesystem::path& bootFolder) {

@@ -14,9 +14,9 @@
 #include "engine/assets/AssetRuntime.h"
 #include "engine/assets/SceneLoadOperation.h"
 #include "engine/panels/PanelManager.h"
-#include "engine/serial/ComponentRegistry.h"
 #include "engine/assets/OperationAwait.h"
 #include "game/screens/UIHomePanel.h"
+#include "game/devtools/UIGMPanel.h"
 #include "game/assets/SpriteTool.h"
 #include "game/core/CheckNetWork.h"
 #include "game/vehicle/cameras/GameCamera.h"
@@ -149,8 +149,7 @@ Task<void> Main::LoadScene() {
     co_await LoadTestScene(testScene);
     co_return;
   }
-  if (IsDebug && engine::ComponentRegistry::Get().Find("UIGMPanel"))
-    engine::panels::PanelManager::Get().Open("UIGMPanel", engine::panels::PanelLevel::PopUp);
+  if (IsDebug) engine::panels::PanelManager::Get().Open<UIGMPanel>(engine::panels::PanelLevel::PopUp);
   engine::panels::PanelManager::Get().Open<UIHomePanel>();
   engine::assets::AssetPackage* package = engine::assets::AssetRuntime::Get().StartedDefaultPackage();
   if (!package) throw std::runtime_error("start-up task 6: the asset package has not started");

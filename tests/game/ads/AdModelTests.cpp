@@ -1,4 +1,5 @@
 // The ad model's rules over the ad network stand-in, on its own thread.
+#include <algorithm>
 #include <atomic>
 #include <vector>
 
@@ -155,6 +156,28 @@ TEST_F(AdTest, TheKeyIsNeverWrittenToTheLog) {
   engine::Log::SetSink(nullptr);
   EXPECT_FALSE(lines.empty());
   for (const auto& line : lines) EXPECT_EQ(line.find("0123456789abcdef"), std::string::npos) << line;
+}
+
+TEST_F(AdTest, TheDebugSwitchTurnsOnTheNetworksDebugLogAndOpensItsDebuggerAfterTheInitRequest) {
+  for (const bool debug : {false, true}) {
+    SCOPED_TRACE(debug ? "debug" : "release");
+    GameArchitecture::ResetForTests();
+    network().ResetForTests();
+    std::vector<std::string> lines;
+    engine::Log::SetSink([&](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
+    Main::IsDebug = debug;
+    ads().InitSDK();
+    const auto debuggerAt = std::find(lines.begin(), lines.end(), "ad network debugger: the local network serves every placement itself");
+    const bool debuggerShown = debuggerAt != lines.end();
+    Settle();
+    ASSERT_TRUE(sdkModel().IsInit);
+    ads().ShowBanner();
+    engine::Log::SetSink(nullptr);
+    const auto has = [&](const std::string& line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); };
+    EXPECT_EQ(debuggerShown, debug) << "the debugger opens right after the initialisation is asked for";
+    EXPECT_EQ(has("ad network: initialised"), debug);
+    EXPECT_EQ(has("ad network: banner show"), debug);
+  }
 }
 
 TEST_F(AdTest, AReportForAModelThatIsGoneIsDropped) {
