@@ -138,13 +138,13 @@ mark("Mark_05_CC", 297.0, -654.75, -90)
 # 6 DT: U-turn at the west end
 items.append(zone("DT", (-510.0, -656.5, 1.0, 7.4), (-470.0, -663.5, 1.0, 7.4)))
 mark("Mark_06_DT", 82.0, -654.75, -90)
-# 7 BGCD1: lane change eastbound
+# 7 BGCD1: lane change eastbound, from the kerb lane into the left lane
 items.append(zone("BGCD1", (-450.0, -663.5, 1.0, 7.4), (-340.0, -663.5, 1.0, 7.4)))
 items.append(lane_trigger_x("BGCD1_LaneLine", -663.5, -455.0, -335.0))
-mark("Mark_07_BGCD1", -462.0, -661.75, 90)
+mark("Mark_07_BGCD1", -462.0, -665.25, 90)
 # 8 JJDWCZ: up and down a gear before x -50
 items.append(zone("JJDWCZ", (-300.0, -663.5, 1.0, 7.4), (-40.0, -663.5, 1.0, 7.4)))
-mark("Mark_08_JJDWCZ", -332.0, -665.25, 90)
+mark("Mark_08_JJDWCZ", -332.0, -661.75, 90)
 # 9 LKZZW: left turn at the big crossing onto the northbound carriageway
 items.append(zone("LKZZW", (380.0, -663.5, 1.0, 7.4), (462.5, -630.0, NB1 - NB0 + 0.4, 1.0)))
 mark("Mark_09_LKZZW", -32.0, -661.75, 90)
@@ -162,6 +162,77 @@ mark("Mark_12_ZXXS", 460.75, 48.0, 0)
 # 13 KBTC: pull over at the kerb
 items.append(zone("KBTC", (462.5, 500.0, NB1 - NB0 + 0.4, 1.0), (462.5, 575.0, NB1 - NB0 + 0.4, 1.0)))
 mark("Mark_13_KBTC", 460.75, 494.0, 0)
+
+# ---- scenery: standing cars, bus stops, the school, houses and trees ----
+def standing_car(name, x, z, yaw, color):
+    """A parked car: a solid body tagged "Car" (hitting it ends the road test)."""
+    body = [mesh([1.8, 0.7, 4.4], color)]
+    parts = [obj("Cabin", [0, 0.55, -0.3], components=[mesh([1.6, 0.55, 2.3], [0.16, 0.2, 0.26, 1])])]
+    for i, (wx, wz) in enumerate(((-0.85, 1.35), (0.85, 1.35), (-0.85, -1.35), (0.85, -1.35))):
+        parts.append(obj("Wheel%d" % i, [wx, -0.3, wz], [0, 0, 90], components=[mesh([1, 1, 1], [0.08, 0.08, 0.08, 1], shape="cylinder", radius=0.33, height=0.25)]))
+    return obj(name, [x, 0.65, z], [0, yaw, 0], tag="Car", components=body + [boxcol([1.8, 1.3, 4.4], center=[0, 0.2, 0])], children=parts)
+
+cars = [standing_car("OncomingCar", 464.25, 420.0, 0, [0.75, 0.12, 0.1, 1]),     # met on the boulevard, in the kerb lane
+        standing_car("SlowCar", 200.0, -654.75, -90, [0.15, 0.35, 0.7, 1]),      # overtaken on the avenue
+        standing_car("ParkedCar1", 441.0, 330.0, 180, [0.9, 0.9, 0.88, 1]),
+        standing_car("ParkedCar2", 469.0, -200.0, 0, [0.2, 0.5, 0.3, 1])]
+scenery.append(obj("StandingCars", children=cars))
+
+def shelter(name, x, z, facing):
+    """A bus stop: roof, back wall, bench and a sign post."""
+    ch = [obj("Roof", [0, 2.6, 0], components=[mesh([1.6, 0.1, 6.0], [0.25, 0.45, 0.7, 1])]),
+          obj("Back", [0.7 * facing, 1.3, 0], components=[mesh([0.08, 2.5, 6.0], [0.7, 0.85, 0.95, 0.6])]),
+          obj("Bench", [0.3 * facing, 0.45, 0], components=[mesh([0.5, 0.1, 3.0], [0.5, 0.35, 0.2, 1])]),
+          obj("Post", [-0.6 * facing, 1.4, 3.6], components=[mesh([0.1, 2.8, 0.1], [0.6, 0.6, 0.6, 1])]),
+          obj("Board", [-0.6 * facing, 2.6, 3.6], components=[mesh([0.08, 0.6, 0.9], [0.1, 0.4, 0.8, 1])])]
+    return obj(name, [x, 0.14, z], children=ch)
+scenery.append(shelter("BusStop1", SB0 - 2.2, -470.0, -1))
+scenery.append(shelter("BusStop2", NB1 + 2.2, -455.0, 1))
+# bus bays painted yellow on the kerb side
+lines_ += [line("BusBay1", SB0 + 0.4, -470.0, 0.15, 20.0, color=YELLOW), line("BusBay2", NB1 - 0.4, -455.0, 0.15, 20.0, color=YELLOW)]
+
+# the school beside the northbound carriageway, with its warning sign ahead of it
+school = [obj("Building", [NB1 + 22.0, 4.0, 0.0], components=[mesh([18.0, 8.0, 40.0], [0.85, 0.7, 0.55, 1])]),
+          obj("Roof", [NB1 + 22.0, 8.3, 0.0], components=[mesh([19.0, 0.6, 41.0], [0.55, 0.2, 0.15, 1])]),
+          obj("Gate", [NB1 + 8.0, 1.2, 0.0], components=[mesh([0.6, 2.4, 8.0], [0.3, 0.3, 0.35, 1])]),
+          obj("Flag", [NB1 + 10.0, 4.0, 12.0], components=[mesh([0.1, 8.0, 0.1], [0.8, 0.8, 0.8, 1])]),
+          obj("FlagCloth", [NB1 + 10.0, 7.5, 12.8], components=[mesh([0.05, 1.0, 1.5], [0.85, 0.1, 0.1, 1])])]
+scenery.append(obj("School", children=school))
+def sign(name, x, z, yaw, color, plate):
+    return obj(name, [x, 0, z], [0, yaw, 0], children=[
+        obj("Pole", [0, 1.3, 0], components=[mesh([0.1, 2.6, 0.1], [0.6, 0.6, 0.62, 1])]),
+        obj("Plate", [0, 2.7, 0], [0, 0, 0], components=[mesh(plate, color)])])
+scenery.append(sign("SchoolSign", NB1 + 1.2, -70.0, 0, YELLOW, [1.0, 1.0, 0.06]))
+scenery.append(sign("CrossingSign", SB0 - 1.2, 150.0, 180, [0.15, 0.35, 0.8, 1], [0.9, 0.9, 0.06]))
+scenery.append(sign("UTurnSign", -500.0, -652.0, -90, [0.15, 0.35, 0.8, 1], [0.9, 0.9, 0.06]))
+
+# houses along both sides of the boulevard and the avenue, trees on the median
+HOUSE = [[0.86, 0.8, 0.7, 1], [0.75, 0.78, 0.82, 1], [0.9, 0.85, 0.6, 1], [0.8, 0.62, 0.55, 1], [0.7, 0.75, 0.65, 1]]
+ROOF = [[0.55, 0.22, 0.18, 1], [0.3, 0.32, 0.38, 1], [0.45, 0.3, 0.2, 1]]
+def house(name, x, z, w, d, h, i):
+    return obj(name, [x, h / 2, z], components=[mesh([w, h, d], HOUSE[i % len(HOUSE)])],
+               children=[obj("Roof", [0, h / 2 + 0.4, 0], components=[mesh([w + 0.6, 0.8, d + 0.6], ROOF[i % len(ROOF)])])])
+houses, trees = [], []
+i = 0
+for z in range(560, -640, -34):
+    if -375 < z < -345 or 80 < z < 115 or -490 < z < -440: continue  # the crossing, the zebra, the bus stops
+    houses.append(house("HouseW%d" % i, SB0 - 14.0, z, 12.0, 14.0, 6.0 + (i % 3) * 3.0, i))
+    if not (-30 < z < 30):  # the school stands there
+        houses.append(house("HouseE%d" % i, NB1 + 14.0, z - 12, 12.0, 14.0, 5.0 + (i % 4) * 2.5, i + 2))
+    i += 1
+for x in range(420, -560, -36):
+    if 420 < x: continue
+    houses.append(house("HouseN%d" % i, x, -636.0, 14.0, 12.0, 6.0 + (i % 3) * 2.5, i))
+    houses.append(house("HouseS%d" % i, x - 15, -684.0, 14.0, 12.0, 5.0 + (i % 4) * 2.0, i + 1))
+    i += 1
+def tree(name, x, z):
+    return obj(name, [x, 0, z], children=[
+        obj("Trunk", [0, 1.2, 0], components=[mesh([1, 1, 1], [0.4, 0.27, 0.15, 1], shape="cylinder", radius=0.18, height=2.4)]),
+        obj("Crown", [0, 3.3, 0], components=[mesh([1, 1, 1], [0.2, 0.45, 0.18, 1], shape="sphere", radius=1.6)])])
+for z in range(580, -640, -24):
+    trees.append(tree("MedianTree%d" % z, (SB1 + NB0) / 2, z))
+scenery.append(obj("Houses", children=houses))
+scenery.append(obj("Trees", children=trees))
 
 roots.append(obj("Roads", children=roads + lines_))
 roots.append(obj("Items", children=items))

@@ -327,6 +327,33 @@ std::optional<fs::path> AssetPackage::ResolveBundlePath(const ManifestBundle& bu
   return std::nullopt;
 }
 
+namespace {
+// Cache keys are "<address>@<bundle key>".
+bool IsKeyOf(const std::string& key, const std::string& address) {
+  return key.size() > address.size() && key.compare(0, address.size(), address) == 0 && key[address.size()] == '@';
+}
+}  // namespace
+
+bool AssetPackage::TryUnloadUnusedAsset(const std::string& address) {
+  bool unloaded = true;
+  for (auto it = assetCache_.begin(); it != assetCache_.end();) {
+    if (!IsKeyOf(it->first, address)) {
+      ++it;
+    } else if (!it->second.expired()) {
+      unloaded = false;
+      ++it;
+    } else {
+      it = assetCache_.erase(it);
+    }
+  }
+  return unloaded;
+}
+
+bool AssetPackage::IsAssetLoaded(const std::string& address) const {
+  return std::any_of(assetCache_.begin(), assetCache_.end(),
+                     [&](const auto& entry) { return IsKeyOf(entry.first, address) && !entry.second.expired(); });
+}
+
 bool AssetPackage::CheckLocationValid(const std::string& address) const {
   return manifest_ && manifest_->Find(address).has_value();
 }

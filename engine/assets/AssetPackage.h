@@ -77,6 +77,13 @@ class AssetPackage {
   // A scene document ("scene" type); the scene system makes the scene out of its data.
   AssetHandle LoadSceneAsync(const std::string& address, int priority = 100);
 
+  // Unloads the asset of the address when nothing uses it any more (no valid handle and no
+  // copy of its data is left) and answers true; an asset still in use stays loaded and the
+  // answer is false. An address that is not loaded is already unloaded: true.
+  bool TryUnloadUnusedAsset(const std::string& address);
+  // The asset of the address is in memory (some handle or copy of its data holds it).
+  bool IsAssetLoaded(const std::string& address) const;
+
   bool CheckLocationValid(const std::string& address) const;
   std::optional<ManifestAsset> GetAssetInfo(const std::string& address) const;
   // Where the bundle would be read from now; nothing when it is not available locally.

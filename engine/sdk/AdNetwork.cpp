@@ -28,9 +28,10 @@ bool ValidKey(const std::string& key) {
 }
 
 // The `ad` event is for people and scripts watching the run; it is written on the main thread.
-void EmitAd(const char* kind, const char* action) { EventLog::Emit("ad", {{"kind", kind}, {"action", action}}); }
-void EmitAdLater(const char* kind, const char* action) {
-  MainThreadQueue::Post([kind, action] { EmitAd(kind, action); });
+// With the debug log on, the network also says in the log what it does.
+void EmitAd(const char* kind, const char* action, bool debugLog) {
+  EventLog::Emit("ad", {{"kind", kind}, {"action", action}});
+  if (debugLog) Log::Info(std::string("ad network: ") + kind + " " + action);
 }
 }  // namespace
 
@@ -67,11 +68,21 @@ struct AdNetwork::Impl {
   std::set<std::string> interstitialAuto, rewardAuto;
   int nextHandlerId = 1;
   std::vector<std::pair<int, Handler>> bannerLoadedHandlers, bannerFailedHandlers, rewardHandlers;
-  bool debugLog = false;
+  std::atomic<bool> debugLog{false};  // read on both threads
   std::vector<std::string> deniedDeviceInfo;
 
   // Main thread only.
   AdPresenter presenter;
+
+  // Main thread.
+  void Report(const char* kind, const char* action) const { EmitAd(kind, action, debugLog); }
+  // Network thread: reported on the main thread.
+  void ReportLater(const char* kind, const char* action) const {
+    MainThreadQueue::Post([kind, action, debug = debugLog.load()] { EmitAd(kind, action, debug); });
+  }
+  void DebugLineLater(std::string line) const {
+    if (debugLog) MainThreadQueue::Post([line = std::move(line)] { Log::Info(line); });
+  }
 
   void Enqueue(std::function<void()> job) {
     std::lock_guard lock(mutex);
@@ -148,10 +159,7 @@ AdNetwork::~AdNetwork() {
   gNetworkGone = true;
 }
 
-void AdNetwork::SetLogDebug(bool on) {
-  std::lock_guard lock(impl_->mutex);
-  impl_->debugLog = on;
-}
+void AdNetwork::SetLogDebug(bool on) { impl_->debugLog = on; }
 
 void AdNetwork::SetDeniedDeviceInfo(std::vector<std::string> entries) {
   std::lock_guard lock(impl_->mutex);
@@ -174,6 +182,8 @@ void AdNetwork::Init(const std::string& appId, const std::string& appKey, std::s
       else if (!keyOk) failure = "the application key was refused (ads.key)";
       else impl_->initialised = true;
     }
+    impl_->DebugLineLater(failure.empty() ? std::string("ad network: initialised")
+                                          : "ad network: initialisation failed: " + failure);
     if (!listener) return;
     if (failure.empty()) listener->OnInitSuccess();
     else listener->OnInitFail(failure);
@@ -231,7 +241,7 @@ void AdNetwork::LoadBanner(const std::string& placementId, int width, int height
       impl_->Raise(&Impl::bannerLoadedHandlers, info);
     } else {
       impl_->Raise(&Impl::bannerFailedHandlers, info);
-      EmitAdLater("banner", "fail");
+      impl_->ReportLater("banner", "fail");
     }
   });
 }
@@ -243,18 +253,18 @@ void AdNetwork::ShowBanner(const std::string& placementId, BannerPosition) {
     loaded = impl_->bannerLoaded.count(placementId) != 0;
   }
   if (!loaded) {
-    EmitAd("banner", "fail");
+    impl_->Report("banner", "fail");
     return;
   }
   if (impl_->presenter.BannerShown()) return;
   impl_->presenter.ShowBanner();
-  EmitAd("banner", "show");
+  impl_->Report("banner", "show");
 }
 
 void AdNetwork::HideBanner(const std::string&) {
   if (!impl_->presenter.BannerShown()) return;
   impl_->presenter.HideBanner();
-  EmitAd("banner", "hide");
+  impl_->Report("banner", "hide");
 }
 
 void AdNetwork::AddInterstitialAutoLoad(const std::string& placementId) {
@@ -281,11 +291,11 @@ void AdNetwork::ShowInterstitial(const std::string& placementId) {
     ready = impl_->interstitialReady.erase(placementId) != 0;
   }
   if (!ready) {
-    EmitAd("interstitial", "fail");
+    impl_->Report("interstitial", "fail");
     return;
   }
   impl_->presenter.ShowInterstitial(placementId, [this] { CloseShownAd(); });
-  EmitAd("interstitial", "show");
+  impl_->Report("interstitial", "show");
 }
 
 bool AdNetwork::IsRewardedReady(const std::string& placementId) const {
@@ -303,11 +313,11 @@ void AdNetwork::ShowRewarded(const std::string& placementId) {
     seconds = impl_->options.videoSeconds;
   }
   if (!ready) {
-    EmitAd("reward", "fail");
+    impl_->Report("reward", "fail");
     return;
   }
   impl_->presenter.ShowVideo(placementId, seconds, [this] { CloseShownAd(); }, [this] { FinishVideo(); });
-  EmitAd("reward", "show");
+  impl_->Report("reward", "show");
 }
 
 bool AdNetwork::BannerShown() const { return impl_->presenter.BannerShown(); }
@@ -321,7 +331,7 @@ void AdNetwork::CloseShownAd() {
   const std::string placementId = impl_->presenter.CardPlacement();
   impl_->presenter.HideCard();
   const bool video = card == AdPresenter::Card::Video;
-  EmitAd(video ? "reward" : "interstitial", "hide");
+  impl_->Report(video ? "reward" : "interstitial", "hide");
   // Closed before its end: no reward; the placement loads its next ad.
   impl_->Enqueue([this, placementId, video] {
     impl_->Fill(video ? &Impl::rewardReady : &Impl::interstitialReady, placementId);
@@ -332,8 +342,8 @@ void AdNetwork::FinishVideo() {
   if (impl_->presenter.CardKind() != AdPresenter::Card::Video) return;
   const std::string placementId = impl_->presenter.CardPlacement();
   impl_->presenter.HideCard();
-  EmitAd("reward", "reward");
-  EmitAd("reward", "hide");
+  impl_->Report("reward", "reward");
+  impl_->Report("reward", "hide");
   impl_->Enqueue([this, placementId] {
     impl_->Raise(&Impl::rewardHandlers, AdCallbackInfo{placementId, "reward for " + placementId, 1, "local"});
     impl_->Fill(&Impl::rewardReady, placementId);

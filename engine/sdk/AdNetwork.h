@@ -59,7 +59,8 @@ class AdNetwork {
   static AdNetwork* IfAlive();
   ~AdNetwork();
 
-  // Before initialisation.
+  // Before initialisation. With the debug log on, the network writes to the log what it does
+  // (its initialisation, and every ad it shows, hides, rewards or fails to show).
   void SetLogDebug(bool on);
   void SetDeniedDeviceInfo(std::vector<std::string> entries);
   // Starts an initialisation; the listener hears the result later, on the network's thread.

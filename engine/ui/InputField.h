@@ -26,7 +26,8 @@ UI_NAMED_ENUM_CODEC(engine::ui::ContentType)
 
 namespace engine::ui {
 
-class InputField : public Selectable {
+// The field takes its own clicks, so a click that focuses it never reaches a clickable parent.
+class InputField : public Selectable, public IPointerClickHandler {
  public:
   Handle<Text> textComponent;  // shows the text
   Handle<Graphic> placeholder; // shown while the text is empty
@@ -52,6 +53,7 @@ class InputField : public Selectable {
   void DeactivateInputField();
 
   void OnPointerDown(PointerEventData& eventData) override;
+  void OnPointerClick(PointerEventData& /*eventData*/) override {}
   void OnSelect() override;
   void OnDeselect() override;
   void OnUpdateSelected(const Input& input) override;

@@ -27,7 +27,9 @@
 #include "game/core/Main.h"
 #include "game/core/RegisterCoreComponents.h"
 #include "game/garage/RegisterGarageComponents.h"
+#include "game/devtools/RegisterDevtoolsComponents.h"
 #include "game/core/SkipLogo.h"
+#include "game/devtools/RegisterTestComponents.h"
 #include "game/screens/RegisterScreenComponents.h"
 #include "game/screens/ScreensSetup.h"
 #include "game/screens/UITip.h"
@@ -53,6 +55,8 @@ void GameRunner::RegisterComponents() {
   RegisterAdComponents();
   RegisterGarageComponents();
   RegisterTaxiComponents();
+  RegisterTestComponents();
+  RegisterDevtoolsComponents();
 }
 
 void GameRunner::LoadBootScene(engine::Scene& scene, const std::filesystem::path& bootFolder) {

@@ -13,6 +13,7 @@
 #include "game/core/SoundManager.h"
 #include "game/exam/CarScore.h"
 #include "game/exam/CarStateManager.h"
+#include "game/exam/ExamNames.h"
 #include "game/screens/UITip.h"
 #include "game/vehicle/CarControler.h"
 #include "game/vehicle/CarManager.h"
@@ -27,11 +28,6 @@ constexpr float kStillAfterWaitKmh = 0.1f;  // km/h shown: the stop watchdog's t
 constexpr double kStopWatchSeconds = 20.0;
 constexpr double kHitClipGap = 0.1;       // s between the collision clips
 
-constexpr std::array<const char*, 5> kSubjectTwoNames{"DCRK", "CFTC", "BPQB", "QXXS", "ZJZW"};
-constexpr std::array<const char*, 14> kSubjectThreeNames{"HC",  "RXHD", "TGLK",   "TGGJZTone", "TGGJZTtwo",
-                                                         "LKYZW", "CC",  "BGCD1",  "DT",        "JJDWCZ",
-                                                         "LKZZW", "QFXX", "ZXXS",  "KBTC"};
-
 CarStateManager& States() { return CarStateManager::Instance(); }
 }  // namespace
 
@@ -42,8 +38,8 @@ void CarRayOrColliderCast::Reflect(engine::TypeBuilder<CarRayOrColliderCast>& t)
 }
 
 bool CarRayOrColliderCast::SubjectTwoFromName(const std::string& name, TestSubjectTwo& out) {
-  for (std::size_t i = 0; i < kSubjectTwoNames.size(); ++i)
-    if (name == kSubjectTwoNames[i]) {
+  for (std::size_t i = 0; i < examnames::kGroundItems.size(); ++i)
+    if (name == examnames::kGroundItems[i]) {
       out = static_cast<TestSubjectTwo>(i);
       return true;
     }
@@ -51,17 +47,19 @@ bool CarRayOrColliderCast::SubjectTwoFromName(const std::string& name, TestSubje
 }
 
 bool CarRayOrColliderCast::SubjectThreeFromName(const std::string& name, TestSubjectThree& out) {
-  for (std::size_t i = 0; i < kSubjectThreeNames.size(); ++i)
-    if (name == kSubjectThreeNames[i]) {
+  for (std::size_t i = 0; i < examnames::kRoadItems.size(); ++i)
+    if (name == examnames::kRoadItems[i]) {
       out = static_cast<TestSubjectThree>(i);
       return true;
     }
   return false;
 }
 
-const char* CarRayOrColliderCast::Name(TestSubjectTwo item) { return kSubjectTwoNames.at(static_cast<std::size_t>(item)); }
+const char* CarRayOrColliderCast::Name(TestSubjectTwo item) {
+  return examnames::kGroundItems.at(static_cast<std::size_t>(item));
+}
 const char* CarRayOrColliderCast::Name(TestSubjectThree item) {
-  return kSubjectThreeNames.at(static_cast<std::size_t>(item));
+  return examnames::kRoadItems.at(static_cast<std::size_t>(item));
 }
 
 void CarRayOrColliderCast::InitSelf() {

@@ -13,6 +13,7 @@
 #include "game/exam/CarRayOrColliderCast.h"
 #include "game/exam/CarScore.h"
 #include "game/exam/CarStateManager.h"
+#include "game/exam/ExamNames.h"
 #include "game/screens/UITip.h"
 #include "game/vehicle/AllUIControlManager.h"
 #include "game/vehicle/CarControler.h"
@@ -29,25 +30,7 @@ float FrameSeconds() { return engine::App::Current().time().deltaTime; }
 void Prompt(const std::string& clip) { SoundManager::Instance().PlaySound2D(clip, 1.0f); }
 
 // The item's name as its entry tip ("…！") and prompt say it.
-const char* EntryName(Item item) {
-  switch (item) {
-    case Item::HC: return "进入会车路段";
-    case Item::RXHD: return "通过人行横道";
-    case Item::TGLK: return "通过路口";
-    case Item::TGGJZTone:
-    case Item::TGGJZTtwo: return "通过公交站台";
-    case Item::LKYZW: return "路口右转弯";
-    case Item::CC: return "超车";
-    case Item::BGCD1: return "变更车道";
-    case Item::DT: return "掉头";
-    case Item::JJDWCZ: return "加减挡位操作";
-    case Item::LKZZW: return "路口左转弯";
-    case Item::QFXX: return "前方学校";
-    case Item::ZXXS: return "直线行驶";
-    case Item::KBTC: return "靠边停车";
-  }
-  return "";
-}
+const char* EntryName(Item item) { return examnames::kRoadEntryNames.at(static_cast<std::size_t>(item)); }
 
 // Slow time (a, b): both bounds strict, in m/s.
 bool Within(float v, float a, float b) { return a < v && v < b; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/assets/AssetRuntime.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
@@ -137,6 +138,18 @@ cfg::Color32Cfg CarManager::ConvertColor32ToColor32Cfg(const engine::Vec4& color
     return static_cast<std::uint8_t>(std::lround(std::clamp(c, 0.0f, 1.0f) * 255.0f));
   };
   return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
+
+bool CarManager::TestReleaseAsset(const std::string& name) {
+  auto* runtime = engine::assets::AssetRuntime::Find();
+  engine::assets::AssetPackage* package = runtime ? runtime->StartedDefaultPackage() : nullptr;
+  if (!package) {
+    Log::Warning("释放资源失败：" + name + "（资源包尚未启动）");
+    return false;
+  }
+  const bool unloaded = package->TryUnloadUnusedAsset(name);
+  if (!unloaded) Log::Warning("资源仍在使用，未释放：" + name);
+  return unloaded;
 }
 
 void CarManager::TestReleaseAsset() { ResLoader::Instance().ReleaseAllAssets(); }

@@ -3,6 +3,7 @@
 // for another car, parks it between scenes and keeps every car's body colour in the record.
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "engine/core/Handle.h"
 #include "engine/tasks/Task.h"
@@ -45,7 +46,10 @@ class CarManager : public SceneSingleton<CarManager> {
   ConfigModel& configModel();
   const cfg::LB_CarItem& GetLB_CarItem();
   const cfg::LB_WheelItem& GetLB_WheelItem();
-  // Releases every asset the asset loader holds.
+  // Asks the default package to unload the asset of the address if nothing uses it; true when
+  // it is unloaded (a developer's check; nothing calls it).
+  bool TestReleaseAsset(const std::string& name);
+  // Releases every asset the asset loader holds (a developer's check; nothing calls it).
   void TestReleaseAsset();
 
  private:

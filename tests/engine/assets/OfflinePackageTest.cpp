@@ -114,6 +114,34 @@ TEST_F(OfflinePackage, ReleaseEndsTheHandleButSharedDataLives) {
   EXPECT_FALSE(AssetHandle().IsValid());
 }
 
+TEST_F(OfflinePackage, AnAssetUnloadsByAddressOnlyOnceNothingUsesIt) {
+  BuildBuiltin(SamplePackage());
+  auto system = MakeSystem();
+  auto& package = StartPackage(*system, Offline());
+  EXPECT_FALSE(package.IsAssetLoaded("CarBase"));
+  EXPECT_TRUE(package.TryUnloadUnusedAsset("CarBase")) << "what is not loaded is unloaded already";
+
+  auto car = package.LoadAssetSync("CarBase");
+  auto home = package.LoadAssetSync("Home");
+  ASSERT_TRUE(car.Succeeded() && home.Succeeded());
+  EXPECT_FALSE(package.TryUnloadUnusedAsset("CarBase")) << "a valid handle uses it";
+  EXPECT_TRUE(package.IsAssetLoaded("CarBase"));
+  EXPECT_EQ(Text(car.Bytes()), R"({"name":"CarBase"})") << "a refused unload leaves the handle as it was";
+
+  auto kept = car.Data();
+  car.Release();
+  EXPECT_FALSE(package.TryUnloadUnusedAsset("CarBase")) << "a copy of its data still uses it";
+  kept.reset();
+  EXPECT_TRUE(package.TryUnloadUnusedAsset("CarBase"));
+  EXPECT_FALSE(package.IsAssetLoaded("CarBase"));
+  EXPECT_TRUE(package.IsAssetLoaded("Home")) << "only that address is unloaded";
+  EXPECT_FALSE(package.TryUnloadUnusedAsset("Home"));
+
+  auto again = package.LoadAssetSync("CarBase");
+  EXPECT_TRUE(again.Succeeded()) << "an unloaded address loads again";
+  EXPECT_EQ(Text(again.Bytes()), R"({"name":"CarBase"})");
+}
+
 struct Document {
   std::string text;
 };

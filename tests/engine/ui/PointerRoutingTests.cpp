@@ -11,6 +11,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 
 namespace engine::ui::test {
 namespace {
@@ -166,7 +167,8 @@ TEST_F(Routing, EventsGoToTheNearestHandlerAbove) {
   Place(std::string(R"({"name": "Canvas", )") + kPixelCanvas + R"(, "children": [
       {"name": "Body", "components": [{"type": "RectTransform", "sizeDelta": [600, 400]}, {"type": "Image"}, {"type": "Button"}],
        "children": [{"name": "Command", "components": [{"type": "RectTransform", "sizeDelta": [200, 100]}, {"type": "Image"}, {"type": "Button"}],
-         "children": [{"name": "Label", "components": [{"type": "RectTransform", "sizeDelta": [150, 50]}, {"type": "Text", "text": "go"}]}]}]}]})");
+         "children": [{"name": "Label", "components": [{"type": "RectTransform", "sizeDelta": [150, 50]}, {"type": "Text", "text": "go"}]}]},
+        {"name": "Field", "components": [{"type": "RectTransform", "anchoredPosition": [0, 150], "sizeDelta": [200, 60]}, {"type": "Image"}, {"type": "InputField"}]}]}]})");
   int body = 0, command = 0;
   app.FindObject("Body")->GetComponent<Button>()->onClick.AddListener([&] { ++body; });
   app.FindObject("Command")->GetComponent<Button>()->onClick.AddListener([&] { ++command; });
@@ -176,6 +178,10 @@ TEST_F(Routing, EventsGoToTheNearestHandlerAbove) {
   Tap(0, Vec2(400, 250));  // the body's free area
   EXPECT_EQ(command, 1);
   EXPECT_EQ(body, 1);
+  // A text field takes its own click: it gets the focus and the body hears nothing.
+  Tap(0, Vec2(640, 510));
+  EXPECT_EQ(body, 1);
+  EXPECT_TRUE(app.FindObject("Field")->GetComponent<InputField>()->isFocused());
 }
 
 TEST_F(Routing, InactiveDisabledAndNonInteractableObjectsTakeNoClicks) {

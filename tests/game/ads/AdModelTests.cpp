@@ -1,4 +1,5 @@
 // The ad model's rules over the ad network stand-in, on its own thread.
+#include <algorithm>
 #include <atomic>
 #include <vector>
 
@@ -157,6 +158,28 @@ TEST_F(AdTest, TheKeyIsNeverWrittenToTheLog) {
   for (const auto& line : lines) EXPECT_EQ(line.find("0123456789abcdef"), std::string::npos) << line;
 }
 
+TEST_F(AdTest, TheDebugSwitchTurnsOnTheNetworksDebugLogAndOpensItsDebuggerAfterTheInitRequest) {
+  for (const bool debug : {false, true}) {
+    SCOPED_TRACE(debug ? "debug" : "release");
+    GameArchitecture::ResetForTests();
+    network().ResetForTests();
+    std::vector<std::string> lines;
+    engine::Log::SetSink([&](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
+    Main::IsDebug = debug;
+    ads().InitSDK();
+    const auto debuggerAt = std::find(lines.begin(), lines.end(), "ad network debugger: the local network serves every placement itself");
+    const bool debuggerShown = debuggerAt != lines.end();
+    Settle();
+    ASSERT_TRUE(sdkModel().IsInit);
+    ads().ShowBanner();
+    engine::Log::SetSink(nullptr);
+    const auto has = [&](const std::string& line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); };
+    EXPECT_EQ(debuggerShown, debug) << "the debugger opens right after the initialisation is asked for";
+    EXPECT_EQ(has("ad network: initialised"), debug);
+    EXPECT_EQ(has("ad network: banner show"), debug);
+  }
+}
+
 TEST_F(AdTest, AReportForAModelThatIsGoneIsDropped) {
   InitAds();
   int rewards = 0;
@@ -166,4 +189,44 @@ TEST_F(AdTest, AReportForAModelThatIsGoneIsDropped) {
   GameArchitecture::ResetForTests();  // the model goes before the main thread takes the reward
   Frames(2);
   EXPECT_EQ(rewards, 0);
+}
+
+TEST_F(AdTest, TheNetworkSettingsAreReadAndABadValueKeepsItsDefaultWithAWarning) {
+  struct Case {
+    const char* key;
+    const char* value;
+    bool enabled;
+    engine::sdk::AdFill fill;
+    float videoSeconds;
+    bool warned;
+  };
+  using engine::sdk::AdFill;
+  const Case cases[] = {
+      {"ads.fill", "never", true, AdFill::Never, 1.0f, false},
+      {"ads.fill", "sometimes", true, AdFill::Always, 1.0f, true},
+      {"ads.enabled", "false", false, AdFill::Always, 1.0f, false},
+      {"ads.videoSeconds", "2.5", true, AdFill::Always, 2.5f, false},
+      {"ads.videoSeconds", "5s", true, AdFill::Always, 15.0f, true},
+      {"ads.videoSeconds", "-1", true, AdFill::Always, 15.0f, true},
+      {"ads.videoSeconds", "nan", true, AdFill::Always, 15.0f, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + "=" + c.value);
+    std::vector<std::string> warnings;
+    engine::Log::SetSink([&](engine::LogLevel level, std::string_view line) {
+      if (level == engine::LogLevel::Warning) warnings.emplace_back(line);
+    });
+    engine::Settings::Override(c.key, c.value);
+    const auto o = engine::sdk::AdNetworkOptions::FromSettings();
+    engine::Settings::ClearOverrides();
+    engine::Settings::Override("ads.videoSeconds", "1");
+    engine::Log::SetSink(nullptr);
+    EXPECT_EQ(o.enabled, c.enabled);
+    EXPECT_EQ(o.fill, c.fill);
+    EXPECT_FLOAT_EQ(o.videoSeconds, c.videoSeconds);
+    EXPECT_EQ(!warnings.empty(), c.warned);
+    if (c.warned) {
+      EXPECT_NE(warnings[0].find(c.key), std::string::npos) << "the warning names the setting";
+    }
+  }
 }

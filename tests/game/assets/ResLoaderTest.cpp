@@ -3,6 +3,8 @@
 #include "engine/audio/AudioClip.h"
 #include "game/assets/LoadAssetsByTagOperation.h"
 #include "game/assets/ResLoader.h"
+#include "game/vehicle/CarManager.h"
+#include "engine/assets/AssetRuntime.h"
 #include "tests/game/assets/GameAssetsFixture.h"
 
 namespace assettest {
@@ -139,6 +141,26 @@ TEST_F(ResLoaderTest, ReleaseAllFreesEveryAddress) {
   EXPECT_GT(clipObject->Frames(), 0u) << "whoever kept the decoded clip still has it";
 }
 
+TEST_F(ResLoaderTest, TheCarManagersTestReleaseUnloadsOneAddressOnlyWhenNothingUsesIt) {
+  auto& loader = ResLoader::Instance();
+  auto car = LoadAsync<ObjectTemplate>("Car_1001");
+  auto wheel = LoadAsync<ObjectTemplate>("Wheel_1002");
+  ASSERT_TRUE(car && wheel);
+  log->lines.clear();
+  EXPECT_FALSE(CarManager::Instance().TestReleaseAsset("Car_1001")) << "the loader's handle still uses it";
+  EXPECT_TRUE(log->Has("资源仍在使用，未释放：Car_1001"));
+  EXPECT_TRUE(car->IsValid());
+  EXPECT_TRUE(loader.IsLoaded("Car_1001"));
+
+  loader.ReleaseAsset("Car_1001");
+  EXPECT_TRUE(CarManager::Instance().TestReleaseAsset("Car_1001"));
+  auto* package = engine::assets::AssetRuntime::Get().StartedDefaultPackage();
+  ASSERT_NE(package, nullptr);
+  EXPECT_FALSE(package->IsAssetLoaded("Car_1001"));
+  EXPECT_TRUE(package->IsAssetLoaded("Wheel_1002")) << "the other address stays";
+  EXPECT_TRUE(wheel->IsValid());
+}
+
 TEST_F(ResLoaderTest, BeforeThePackageStartsEveryLoadAnswersNone) {
   app.reset();
   app = std::make_unique<engine::App>();
@@ -146,6 +168,8 @@ TEST_F(ResLoaderTest, BeforeThePackageStartsEveryLoadAnswersNone) {
   EXPECT_FALSE(LoadAsync<ObjectTemplate>("Car_1001").has_value());
   EXPECT_FALSE(ResLoader::Instance().LoadAssestSync<ObjectTemplate>("Car_1001").has_value());
   EXPECT_EQ(log->CountPrefix("加载资源失败：Car_1001"), 2);
+  EXPECT_FALSE(CarManager::Instance().TestReleaseAsset("Car_1001"));
+  EXPECT_TRUE(log->Has("释放资源失败：Car_1001（资源包尚未启动）"));
 }
 
 TEST_F(ResLoaderTest, ATagLoadsEveryAssetOfItsBundleGroup) {

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -15,16 +16,22 @@ namespace {
 
 using json = nlohmann::json;
 
-// Runs the game with `steps` and returns its events (the exit status must be 0).
-std::vector<json> RunGame(const json& steps, const std::string& name) {
+// Runs the game with `steps` (and `options` on its command line) and returns its events, and
+// what it wrote to standard error in `errors`; the exit status must be 0.
+std::vector<json> RunGame(const json& steps, const std::string& name, const std::string& options = "--seconds 60",
+                          std::string* errors = nullptr) {
   const auto dir = testsupport::ScratchFolder() / name;
   std::filesystem::create_directories(dir);
   std::ofstream(dir / "script.json") << steps.dump();
-  const std::string cmd = std::string(ROADTEST_GAME_BINARY) + " --headless --set network=on --seconds 60 --data-dir " +
+  const std::string cmd = std::string(ROADTEST_GAME_BINARY) + " --headless --set network=on " + options + " --data-dir " +
                           (dir / "data").string() + " --script " + (dir / "script.json").string() + " --events " +
                           (dir / "events.jsonl").string() + " 2>" + (dir / "stderr.txt").string();
   const int status = std::system(cmd.c_str());
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "see " << (dir / "stderr.txt");
+  if (errors) {
+    std::ifstream err(dir / "stderr.txt");
+    errors->assign(std::istreambuf_iterator<char>(err), std::istreambuf_iterator<char>());
+  }
   std::vector<json> events;
   std::ifstream in(dir / "events.jsonl");
   for (std::string line; std::getline(in, line);)
@@ -54,6 +61,22 @@ TEST(FlowEndToEnd, TheBootEndsOnTheHomeScreenWithItsMusic) {
   ASSERT_GE(home, 0);
   EXPECT_GE(Find(events, {{"event", "sound"}, {"clip", "背景音乐"}, {"kind", "music"}}), 0);
   EXPECT_GT(Find(events, {{"event", "scene"}, {"name", "Animation"}}), home) << "the home panel opens, then the scene loads";
+}
+
+// Without a network the home screen does not stay: the game quits at its opening, says why on
+// standard error and logs the reason, long before the run's time is up.
+TEST(FlowEndToEnd, TheHomeScreenQuitsWhenNoNetworkIsReachable) {
+  std::string errors;
+  const auto events = RunGame(json::array({kHome, {{"hold", 30}}}), "offline", "--seconds 60 --set network=off", &errors);
+  const long home = Find(events, Panel("UIHomePanel", "open"));
+  const long quit = Find(events, {{"event", "quit"}});
+  ASSERT_GE(home, 0);
+  ASSERT_GE(quit, 0);
+  EXPECT_EQ(events[static_cast<std::size_t>(quit)].value("reason", ""), "offline");
+  EXPECT_EQ(Find(events, {{"event", "quit"}}, quit + 1), -1) << "one quit";
+  EXPECT_EQ(events[static_cast<std::size_t>(quit)]["frame"], events[static_cast<std::size_t>(home)]["frame"])
+      << "as the home screen opens";
+  EXPECT_NE(errors.find("no network is reachable"), std::string::npos) << errors;
 }
 
 // Each mode button: its analytics event, the home panel hidden and closed, the loading panel,
@@ -108,21 +131,151 @@ TEST(FlowEndToEnd, EachModeButtonEntersItsSceneInTheCommandsOrder) {
   }
 }
 
-TEST(FlowEndToEnd, TheInDriveHomeButtonTakesThePlayerHome) {
-  const auto events = RunGame(json::array({kHome, {{"hold", 1}}, {{"click", "UIHomePanel/SubjectTwoButton"}}, kDriveReady,
-                                       {{"hold", 1}}, {{"click", "UIGamePanel/SetingButton"}}, {{"hold", 1}},
-                                       {{"click", "UIGameSetPanel/BackHomeBtn"}}, kHome, {{"hold", 1}}, {{"action", "quit"}}}),
-                          "home");
-  const long back = Find(events, {{"event", "script"}, {"step", 7}});
-  ASSERT_GE(back, 0);
-  const long loading = Find(events, Panel("UILoadingPanel", "open"), back);
-  const long scene = Find(events, {{"event", "scene"}, {"name", "Animation"}}, back);
-  const long home = Find(events, Panel("UIHomePanel", "open"), scene);
-  EXPECT_GT(loading, back);
-  EXPECT_GT(scene, loading);
-  EXPECT_GT(home, scene);
-  EXPECT_GT(Find(events, {{"event", "mode"}, {"value", "Animation"}}, back), back);
-  EXPECT_GT(Find(events, Panel("UILoadingPanel", "close"), home), home);
+// The in-drive settings' two ways home: the home button, and leaving confirmed practice.
+TEST(FlowEndToEnd, TheInDriveWaysHomeTakeThePlayerHome) {
+  auto click = [](const char* path) { return json{{"click", path}}; };
+  const json pause = {{"hold", 0.5}};
+  const struct {
+    const char* name;
+    std::vector<json> steps;  // from the game screen; the last one sends the player home
+  } cases[] = {
+      {"home button", {click("UIGamePanel/SetingButton"), pause, click("UIGameSetPanel/BackHomeBtn")}},
+      // The leave tip's confirm button is on screen only once practice was confirmed.
+      {"leaving practice",
+       {click("UIGamePanel/SetingButton"), pause, click("UIGameSetPanel/carStatetoggle"), pause,
+        click("UIGameSetPanel/tipKnowBtn"), pause, click("UIGameSetPanel/carStatetoggle"), pause,
+        click("UIGameSetPanel/tipKnowBtnoff")}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    json steps = json::array({kHome, {{"hold", 1}}, {{"click", "UIHomePanel/SubjectTwoButton"}}, kDriveReady, {{"hold", 1}}});
+    for (const json& step : c.steps) steps.push_back(step);
+    const long last = static_cast<long>(steps.size()) - 1;
+    steps.push_back(kHome);
+    steps.push_back({{"hold", 1}});
+    steps.push_back({{"action", "quit"}});
+    const auto events = RunGame(steps, std::string("home-") + (c.steps.size() > 3 ? "practice" : "button"));
+    const long back = Find(events, {{"event", "script"}, {"step", last}});
+    ASSERT_GE(back, 0);
+    if (c.steps.size() > 3) {
+      const long practice = Find(events, {{"event", "state"}, {"value", "Exercise"}});
+      EXPECT_GE(practice, 0) << "practice is the exam state";
+      EXPECT_LT(practice, back);
+    }
+    const long loading = Find(events, Panel("UILoadingPanel", "open"), back);
+    const long scene = Find(events, {{"event", "scene"}, {"name", "Animation"}}, back);
+    const long home = Find(events, Panel("UIHomePanel", "open"), scene);
+    EXPECT_GT(loading, back);
+    EXPECT_GT(scene, loading);
+    EXPECT_GT(home, scene);
+    EXPECT_GT(Find(events, {{"event", "mode"}, {"value", "Animation"}}, back), back);
+    EXPECT_GT(Find(events, Panel("UILoadingPanel", "close"), home), home);
+  }
+}
+
+// Counts the events from `from` to `to` (exclusive; -1 the end) whose fields include `fields`.
+long Count(const std::vector<json>& events, const json& fields, long from = 0, long to = -1) {
+  long n = 0;
+  for (long i = Find(events, fields, from); i >= 0 && (to < 0 || i < to); i = Find(events, fields, i + 1)) ++n;
+  return n;
+}
+
+// The closed-ground test failed four times in one run, through the failed panel's three ways on:
+// the first failure by five 20-second stops inside side parking (95, 90, 85, 80 go on, 75 fails
+// with one prompt and one panel), the others by a fatal fault (driving on into the hill start
+// without parking). Every second failure shows an interstitial; a watched video pays for the
+// retry from the current item and for the next one; again reloads the ground; home goes home.
+TEST(FlowEndToEnd, TheFailedPanelsWaysOnAndItsInterstitialOnEverySecondFailure) {
+  const json fatal = {{"drive", {{"path", {{22.5, -55}, {22.5, -40}, {22.5, -22}}}, {"kmh", 10}, {"stop", true}, {"timeout", 60}}}};
+  const json settle = {{"hold", 1}};
+  // The interstitial's close button (the ad card's top right at 1280 x 720).
+  const json closeAd = json::array({{{"pointer", 0}, {"action", "down"}, {"x", 949}, {"y", 182}},
+                                    {{"pointer", 0}, {"action", "up"}, {"x", 949}, {"y", 182}, {"wait", 0.1}}});
+  json steps = json::array({kHome, {{"hold", 1}}, {{"click", "UIHomePanel/SubjectTwoButton"}},
+                            {{"until", {{"event", "sound"}, {"clip", "开始考试，请起步"}}}, {"timeout", 30}}});
+  for (int stop = 0; stop < 5; ++stop) {
+    const double z = -53.0 + 1.5 * stop;
+    steps.push_back({{"drive", {{"path", {{22.5, z - 0.75}, {22.5, z}}}, {"kmh", 4}, {"stop", true}, {"timeout", 30}}}});
+    steps.push_back({{"hold", 21}});
+  }
+  // A step that only marks a place in the log.
+  auto mark = [&] {
+    steps.push_back({{"hold", 0.01}});
+    return static_cast<long>(steps.size()) - 1;
+  };
+  // Failure 1: retry here, paid by a video.
+  steps.push_back({{"click", "UIGameOverPanel/carPosBtn"}});
+  const json retried = {{"until", {{"event", "analytics"}, {"name", "s_retryproject"}}}, {"timeout", 10}};
+  steps.push_back(retried);
+  steps.push_back(settle);
+  const long second = mark();
+  // Failure 2: the interstitial, then retry here for free.
+  steps.push_back(fatal);
+  steps.push_back(settle);
+  for (const json& s : closeAd) steps.push_back(s);
+  steps.push_back(settle);
+  steps.push_back({{"click", "UIGameOverPanel/carPosBtn"}});
+  steps.push_back(retried);
+  steps.push_back(settle);
+  const long third = mark();
+  // Failure 3: again, from the start of the ground.
+  steps.push_back(fatal);
+  steps.push_back(settle);
+  steps.push_back({{"click", "UIGameOverPanel/Retrybtn"}});
+  steps.push_back(kDriveReady);
+  steps.push_back({{"hold", 2}});
+  const long fourth = mark();
+  // Failure 4: the interstitial, then home.
+  steps.push_back(fatal);
+  steps.push_back(settle);
+  for (const json& s : closeAd) steps.push_back(s);
+  steps.push_back(settle);
+  steps.push_back({{"click", "UIGameOverPanel/BackHomeBtn"}});
+  steps.push_back(kHome);
+  steps.push_back({{"hold", 1}});
+  steps.push_back({{"action", "quit"}});
+
+  const auto events = RunGame(steps, "failed",
+                              "--seconds 400 --set ads.key=0123456789abcdef0123456789abcdef0 --set ads.videoSeconds=1");
+  const long at2 = Find(events, {{"event", "script"}, {"step", second}});
+  const long at3 = Find(events, {{"event", "script"}, {"step", third}});
+  const long at4 = Find(events, {{"event", "script"}, {"step", fourth}});
+  ASSERT_TRUE(at2 > 0 && at3 > at2 && at4 > at3) << "the script ran to its end";
+
+  // The five stops.
+  std::vector<double> scores;
+  for (long i = Find(events, {{"event", "score"}}); i >= 0 && i < at2; i = Find(events, {{"event", "score"}}, i + 1))
+    scores.push_back(events[static_cast<std::size_t>(i)]["value"].get<double>());
+  EXPECT_EQ(scores, (std::vector<double>{100, 95, 90, 85, 80, 75, 100})) << "the launch, five stops, the retry's fresh 100";
+  EXPECT_EQ(Count(events, {{"event", "tip"}, {"text", "中途停车扣5分!"}}, 0, at2), 5);
+  EXPECT_EQ(Count(events, {{"event", "sound"}, {"clip", "考试不合格"}}, 0, at2), 1);
+  EXPECT_EQ(Count(events, Panel("UIGameOverPanel", "open"), 0, at2), 1);
+
+  // Each failure shows the panel once; the interstitial comes with the second and the fourth
+  // (the home screen asks for one of its own when it opens).
+  const long backHome = Find(events, {{"event", "analytics"}, {"name", "s_clickbackhome"}}, at4);
+  ASSERT_GT(backHome, at4);
+  const long ends[] = {at2, at3, at4, backHome};
+  const long starts[] = {0, at2, at3, at4};
+  for (int f = 0; f < 4; ++f) {
+    SCOPED_TRACE("failure " + std::to_string(f + 1));
+    EXPECT_EQ(Count(events, {{"event", "sound"}, {"clip", "考试不合格"}}, starts[f], ends[f]), 1);
+    EXPECT_EQ(Count(events, Panel("UIGameOverPanel", "open"), starts[f], ends[f]) +
+                  Count(events, Panel("UIGameOverPanel", "show"), starts[f], ends[f]),
+              1);
+    EXPECT_EQ(Count(events, {{"event", "ad"}, {"kind", "interstitial"}, {"action", "show"}}, starts[f], ends[f]), f % 2);
+  }
+  // The first retry here showed a video, the second used the free retry it paid for.
+  EXPECT_EQ(Count(events, {{"event", "ad"}, {"kind", "reward"}, {"action", "show"}}, 0, at2), 1);
+  EXPECT_EQ(Count(events, {{"event", "ad"}, {"kind", "reward"}, {"action", "show"}}, at2), 0);
+  EXPECT_EQ(Count(events, {{"event", "analytics"}, {"name", "s_retryproject"}}), 2);
+  EXPECT_EQ(Count(events, {{"event", "scene"}, {"name", "Game1"}}, 0, at3), 1) << "retry here does not reload";
+  // Again reloads the ground and launches at its first mark; home ends in the home scene.
+  const long again = Find(events, {{"event", "analytics"}, {"name", "s_clickgameoveragain"}}, at3);
+  EXPECT_GT(again, at3);
+  EXPECT_GT(Find(events, {{"event", "scene"}, {"name", "Game1"}}, again), again);
+  EXPECT_GT(Find(events, {{"event", "scene"}, {"name", "Animation"}}, backHome), backHome);
+  EXPECT_GT(Find(events, {{"event", "mode"}, {"value", "Animation"}}, backHome), backHome);
 }
 
 }  // namespace

@@ -3,64 +3,13 @@
 // this file in drives/.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "tests/game/exam/DriveRun.h"
 
-#include "../../support/TestFolders.h"
-
+namespace examtest {
 namespace {
-
-using nlohmann::json;
-
-struct DriveRun {
-  int status = -1;
-  std::vector<json> events;
-  std::string errors;
-
-  // The values of one field of the events of one kind, in order.
-  std::vector<std::string> Of(const std::string& kind, const std::string& field) const {
-    std::vector<std::string> out;
-    for (const auto& e : events)
-      if (e.value("event", "") == kind && e.contains(field))
-        out.push_back(e[field].is_string() ? e[field].get<std::string>() : e[field].dump());
-    return out;
-  }
-  bool Has(const std::string& kind, const std::string& field, const std::string& value) const {
-    for (const auto& v : Of(kind, field))
-      if (v == value) return true;
-    return false;
-  }
-};
-
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-json ReadJson(const std::filesystem::path& path) { return json::parse(ReadFile(path)); }
-
-DriveRun RunScript(const json& script, const std::string& tag) {
-  const auto dir = testsupport::ScratchFolder() / tag;
-  std::filesystem::create_directories(dir);
-  std::ofstream(dir / "script.json") << script.dump(1);
-  const std::string cmd = std::string(ROADTEST_GAME_BINARY) + " --headless --seconds 900 --data-dir " +
-                          (dir / "data").string() + " --script " + (dir / "script.json").string() + " --events " +
-                          (dir / "events.jsonl").string() + " >/dev/null 2>" + (dir / "errors.txt").string();
-  const int status = std::system(cmd.c_str());
-  DriveRun run;
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  run.errors = ReadFile(dir / "errors.txt");
-  std::ifstream events(dir / "events.jsonl");
-  for (std::string line; std::getline(events, line);) run.events.push_back(json::parse(line));
-  return run;
-}
 
 const std::filesystem::path kDrives = ROADTEST_EXAM_DRIVES;
 
@@ -123,4 +72,25 @@ TEST(ExamDrive, TheWholeClosedGroundTestPasses) {
                            });
 }
 
+TEST(ExamDrive, TheWholeRoadTestPasses) {
+  const DriveRun run = RunScript(ReadJson(kDrives / "Game2Good.json"), "game2");
+  ExpectPassedInOrder(run, {
+                               {"HC", "进入会车路段！", "进入会车路段", "会车项目合格！"},
+                               {"RXHD", "通过人行横道！", "通过人行横道", "通过人行道路口合格！"},
+                               {"TGLK", "通过路口！", "通过路口", "通过路口合格！"},
+                               {"TGGJZTone", "通过公交站台！", "通过公交站台", "通过公交站台合格！"},
+                               {"LKYZW", "路口右转弯！", "路口右转弯", ""},
+                               {"CC", "超车！", "超车", "超车合格！"},
+                               {"DT", "掉头！", "掉头", "掉头合格！"},
+                               {"BGCD1", "变更车道！", "变更车道", "变更车道合格！"},
+                               {"JJDWCZ", "加减挡位操作！", "加减挡位操作", "加减挡位操作合格！"},
+                               {"LKZZW", "路口左转弯！", "路口左转弯", ""},
+                               {"TGGJZTtwo", "通过公交站台！", "通过公交站台", "通过公交站台合格！"},
+                               {"QFXX", "前方学校！", "前方学校", "通过学校合格！"},
+                               {"ZXXS", "直线行驶！", "直线行驶", "直线行驶合格！"},
+                               {"KBTC", "靠边停车！", "靠边停车", "靠边停车合格！"},
+                           });
+}
+
 }  // namespace
+}  // namespace examtest

@@ -191,6 +191,33 @@ TEST_F(SceneFlowTest, FreeDrivingEntersSaiDaoInOrderAndTheEndCommandReturnsHome)
   rec.Stop(*app);
 }
 
+// The loading panel's slider while the closed ground loads: it eases up from the template's
+// 0 and stays below 0.99 (no jump), is set to 1 when the scene is ready and stays full until
+// the panel closes.
+TEST_F(SceneFlowTest, TheLoadingSliderEasesUpThenFillsAndStaysFull) {
+  Boot();
+  std::vector<float> values;
+  const int hook = app->AddStageHook(engine::FrameStage::EndOfFrame, [&] {
+    UILoadingPanel* loading = PanelManager::Get().Get<UILoadingPanel>();
+    if (loading && loading->isShown()) values.push_back(loading->progressSlider->value());
+  });
+  Home().SubjectTwoButton->Click();
+  RunUntil([&] { return app->activeScene().name() == "Game1" && !PanelManager::Get().Get<UILoadingPanel>(); });
+  app->RemoveStageHook(hook);
+  ASSERT_GE(values.size(), 3u);
+  const auto full = std::find(values.begin(), values.end(), 1.0f);
+  ASSERT_NE(full, values.end()) << "the slider is full when the scene is ready";
+  ASSERT_NE(full, values.begin()) << "it eased up first";
+  for (auto it = values.begin(); it != full; ++it) {
+    EXPECT_LT(*it, 0.99f);
+    if (it != values.begin()) {
+      EXPECT_GE(*it, *(it - 1)) << "it only rises";
+    }
+  }
+  EXPECT_GT(values.front(), 0.0f) << "the ease moved it";
+  for (auto it = full; it != values.end(); ++it) EXPECT_EQ(*it, 1.0f) << "and stays full";
+}
+
 TEST_F(SceneFlowTest, RefusedAndIgnoredCommandsChangeNothing) {
   Boot();
   // A mode without a scene: nothing closes, nothing loads.
@@ -303,15 +330,23 @@ TEST_F(SceneFlowTest, TheHomeBackdropNeverOpensAGap) {
   }
 }
 
+// The network setting switched off in the middle of a drive, as a player's "--set network=off"
+// or a lost connection reads: the watchdog's next check opens the notice over the game screen.
 TEST_F(SceneFlowTest, TheOfflineNoticeChecksTwoSecondsAndClosesWhenTheNetworkIsBack) {
+  engine::NetworkReachability::SetProbe(nullptr);
+  engine::Settings::Override("network", "on");
   Boot();
+  Home().SaiDaoBtn->Click();
+  RunUntil([&] { return PanelManager::Get().IsShown<UIGamePanel>() && !PanelManager::Get().Get<UILoadingPanel>(); });
+  ASSERT_EQ(app->activeScene().name(), "SaiDao");
   CheckNetWork& watchdog = CheckNetWork::Instance();
-  network = engine::Reachability::NotReachable;
+  engine::Settings::Override("network", "off");
   realNow += 16.0;
   app->RunFrame();
   UIOffLinePanel* notice = PanelManager::Get().Get<UIOffLinePanel>();
   ASSERT_NE(notice, nullptr) << "the periodic check finds the loss";
   EXPECT_EQ(notice->level(), engine::panels::PanelLevel::PopUp);
+  EXPECT_TRUE(PanelManager::Get().IsShown<UIGamePanel>()) << "over the drive";
   EXPECT_FALSE(watchdog.isStartCheck);
   EXPECT_TRUE(notice->Retrybtn->object().activeSelf());
   EXPECT_FALSE(notice->tipPanel->object().activeSelf());
@@ -337,7 +372,7 @@ TEST_F(SceneFlowTest, TheOfflineNoticeChecksTwoSecondsAndClosesWhenTheNetworkIsB
   notice->Retrybtn->Click();
   realNow += 1.0;
   app->RunFrame();
-  network = engine::Reachability::ViaLocalAreaNetwork;
+  engine::Settings::Override("network", "on");
   realNow += 0.5;
   app->RunFrame();
   app->RunFrame();

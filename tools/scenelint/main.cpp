@@ -1,0 +1,62 @@
+// scenelint --clips build/content-gen/clips/clips.json --ground content/scenes/Game1.json
+//           --road content/scenes/Game2.json --free content/scenes/SaiDao.json [--stamp FILE]
+// Checks the drive scenes and the prompt clips as the build step does (SceneLint.h says what);
+// prints each problem as "file: object: what" and exits 1 when there is one.
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tools/scenelint/SceneLint.h"
+
+namespace {
+
+int Usage() {
+  std::fprintf(stderr, "usage: scenelint --clips FILE [--ground FILE]... [--road FILE]... [--free FILE]... [--stamp FILE]\n");
+  return 2;
+}
+
+nlohmann::json ReadJson(const std::string& file) {
+  std::ifstream in(file);
+  if (!in) throw std::runtime_error(file + ": cannot open");
+  try {
+    return nlohmann::json::parse(in);
+  } catch (const nlohmann::json::parse_error& e) {
+    throw std::runtime_error(file + ": not JSON: " + e.what());
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::pair<std::string, scenelint::Test>> scenes;
+  std::string clips, stamp;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (i + 1 >= argc) return Usage();
+    const std::string value = argv[++i];
+    if (a == "--clips") clips = value;
+    else if (a == "--stamp") stamp = value;
+    else if (a == "--ground") scenes.emplace_back(value, scenelint::Test::Ground);
+    else if (a == "--road") scenes.emplace_back(value, scenelint::Test::Road);
+    else if (a == "--free") scenes.emplace_back(value, scenelint::Test::Free);
+    else return Usage();
+  }
+  if (clips.empty()) return Usage();
+  std::vector<scenelint::Problem> problems;
+  try {
+    for (const auto& [file, test] : scenes) {
+      const auto found = scenelint::LintScene(ReadJson(file), file, test);
+      problems.insert(problems.end(), found.begin(), found.end());
+    }
+    const auto found = scenelint::LintPrompts(ReadJson(clips), clips);
+    problems.insert(problems.end(), found.begin(), found.end());
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "scenelint: %s\n", e.what());
+    return 1;
+  }
+  for (const auto& p : problems) std::fprintf(stderr, "scenelint: %s\n", p.Text().c_str());
+  if (!problems.empty()) return 1;
+  if (!stamp.empty()) std::ofstream(stamp) << "ok\n";
+  return 0;
+}
