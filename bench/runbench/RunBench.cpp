@@ -165,7 +165,7 @@ int RunScene(const Scene& scene) {
     result["frame_median_ms"] = Rounded(Median(frames));
     result["frame_p95_ms"] = Rounded(Percentile(frames, 0.95));
     result["frame_cpu_median_ms"] = Rounded(Median(cpuFrames));
-    result["drawn"] = {{"cameras", drawn.cameras}, {"draw_calls", drawn.drawCalls}, {"instances", drawn.instancesDrawn}};
+    result["drawn"] = {{"cameras", drawn.cameras}, {"draw_calls", drawn.drawCalls}, {"instances", drawn.instancesDrawn}, {"lamps", drawn.lights}};
   }
   if (!framesNoMirrors.empty()) {
     result["mirrors_off_frame_median_ms"] = Rounded(Median(framesNoMirrors));
