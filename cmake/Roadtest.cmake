@@ -67,10 +67,11 @@ function(roadtest_library name)
   target_link_libraries(${name} PUBLIC roadtest_options ${ARG_DEPS})
 endfunction()
 
-# roadtest_test(NAME SOURCES a.cpp DEPS lib... [LABELS x]) : a GoogleTest program run by CTest.
-# Tests run with the build's data folder and a scratch folder in the environment.
+# roadtest_test(NAME SOURCES a.cpp DEPS lib... [LABELS x] [SHARDS n]) : a GoogleTest program run by
+# CTest. Tests run with the build's data folder and a scratch folder in the environment. A slow
+# program (whole games run one after another) is split into n shards that CTest runs side by side.
 function(roadtest_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "" "SHARDS" "SOURCES;DEPS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE roadtest_options ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
@@ -79,10 +80,21 @@ function(roadtest_test name)
     set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL TRUE)
     return()
   endif()
-  add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "ROADTEST_TEST_DATA=${ROADTEST_DATA_DIR};ROADTEST_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp/${name};SDL_AUDIODRIVER=dummy"
-    LABELS "${ARG_LABELS}")
+  set(env "ROADTEST_TEST_DATA=${ROADTEST_DATA_DIR};SDL_AUDIODRIVER=dummy")
+  if(NOT ARG_SHARDS OR ARG_SHARDS LESS 2)
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES
+      ENVIRONMENT "${env};ROADTEST_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp/${name}" LABELS "${ARG_LABELS}")
+  else()
+    math(EXPR last "${ARG_SHARDS} - 1")
+    foreach(i RANGE ${last})
+      set(shard ${name}_${i}of${ARG_SHARDS})
+      add_test(NAME ${shard} COMMAND ${name})
+      set_tests_properties(${shard} PROPERTIES
+        ENVIRONMENT "${env};ROADTEST_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp/${shard};GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${i}"
+        LABELS "${ARG_LABELS}")
+    endforeach()
+  endif()
   add_dependencies(${name} content)
 endfunction()
 
