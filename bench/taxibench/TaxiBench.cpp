@@ -6,7 +6,7 @@
 //
 // With --shots it also walks one order through and writes a picture of each moment (the town
 // from the driver's seat with a marker, the passenger standing, seated and walking off, every
-// page of the phone) into DIR.
+// page of the phone) into DIR, and one of every passenger body standing side by side.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -26,6 +26,7 @@
 #include "engine/render/Image.h"
 #include "engine/ui/RegisterUiComponents.h"
 #include "engine/ui/UiService.h"
+#include "game/assets/ConfigModel.h"
 #include "game/assets/ResLoader.h"
 #include "game/core/CarSubject.h"
 #include "game/core/DataManager.h"
@@ -107,10 +108,49 @@ void Shot(Town& town, const std::filesystem::path& file) {
   std::printf("shot %s\n", file.string().c_str());
 }
 
+// Every body of the passenger table in a row on the pavement, standing, seen from the road.
+void Bodies(Town& town, const std::filesystem::path& file) {
+  auto& rig = town.rig;
+  ResLoader& loader = ResLoader::Instance();
+  auto controller = loader.LoadAssestSync<engine::anim::AnimatorController>("PassengerController");
+  auto avatar = loader.LoadAssestSync<engine::anim::Avatar>("PassengerAvatar");
+  const engine::Transform& point = town.Point(0).transform();
+  std::vector<engine::Object*> bodies;
+  const auto& rows = GetArchitecture().GetModel<ConfigModel>().tables->LBNavigationPassenger().DataList();
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    auto body = loader.LoadAssestSync<engine::assets::ObjectTemplate>(rows[i]->PassengerName);
+    if (!body) continue;
+    engine::Object& o = body->Get<engine::assets::ObjectTemplate>()->Instantiate();
+    const float along = (static_cast<float>(i) - 0.5f * static_cast<float>(rows.size() - 1)) * 1.4f;
+    o.transform().SetPositionAndRotation(point.TransformPoint({0.0f, 0.15f, along}), point.rotation() * engine::EulerToQuat({0.0f, -90.0f, 0.0f}));
+    PassengerModel* model = o.GetComponent<PassengerModel>();
+    if (model) {
+      model->SetScale_Road();
+      if (engine::anim::Animator* a = model->animator.Get()) {
+        if (avatar) a->SetAvatar(avatar->Get<engine::anim::Avatar>());
+        if (controller) a->SetController(controller->Get<engine::anim::AnimatorController>());
+      }
+      model->SetIdle();
+    }
+    bodies.push_back(&o);
+  }
+  engine::Object& eye = rig.app->CreateObject("ShotCamera");
+  eye.transform().SetPosition(point.TransformPoint({-5.0f, 1.6f, 0.0f}));
+  eye.transform().LookAt(point.TransformPoint({0.0f, 1.3f, 0.0f}));
+  auto& lens = eye.AddComponent<engine::CameraComponent>();
+  lens.depth = 5.0f;
+  lens.fieldOfView = 50.0f;
+  rig.RunSeconds(0.5);
+  Shot(town, file);
+  rig.app->DestroyImmediate(eye);
+  for (engine::Object* o : bodies) rig.app->DestroyImmediate(*o);
+}
+
 void Shots(Town& town, const std::filesystem::path& dir) {
   std::filesystem::create_directories(dir);
   auto& rig = town.rig;
   GameCamera& cameras = GameCamera::Instance();
+  Bodies(town, dir / "passenger_bodies.png");
   town.Offer(0, 9);
   rig.RunToEnd(town.system().StartOneTask());
   // From the driver's seat, 60 m before the pick-up: the marker over the kerb ahead.

@@ -37,7 +37,7 @@ DIM = (0.38, 0.4, 0.45, 1)
 
 taxi_pages = [
     page("HomePanel", [
-        label("Title", "出租车", (0, 110), (180, 30), 20),
+        label("Title", "接单大厅", (0, 110), (180, 30), 20),
         label("Hint", "附近有乘客在等车\n接单后按导航标记行驶", (0, 55), (180, 50), 13, DIM),
         {"name": "CarIcon", "components": [rt((0, -5), (70, 34)), image(ORANGE, False)],
          "children": [label("Sign", "TAXI", (0, 0), (70, 34), 16, (1, 1, 1, 1))]},
@@ -94,7 +94,7 @@ taxi = {"name": "TaxiPanel", "active": False, "components": [fill(), image([0.97
             "HomePanel": "HomePanel", "ArriveOrderPanel": "ArriveOrderPanel", "DistanceTxt": "ConfirmOrderPanel/DistanceTxt",
             "passwordInput": "ArriveOrderPanel/passwordInput", "CarPassWordTxt": "ArriveOrderPanel/CarPassWordTxt"}.items()}}],
         "children": [{"name": "Header", "components": [rt((0, 0), (0, 34), (0, 1), (1, 1), (0.5, 1)), image(ORANGE)],
-                      "children": [label("Title", "滴嘀打车", (0, 0), (180, 30), 16, (1, 1, 1, 1))]}] + taxi_pages}
+                      "children": [label("Title", "出租车", (0, 0), (180, 30), 16, (1, 1, 1, 1))]}] + taxi_pages}
 
 wallet = {"name": "WalletPanel", "active": False, "components": [fill(), image([0.97, 0.97, 0.98, 1]),
           {"type": "PhoneWalletPanel", "GlodShowTxt": {"ref": "@SELF@/HomePanel/Card/GlodShowTxt"},
@@ -118,8 +118,8 @@ def app_icon(name, s, x, color, glyph):
                          label("Label", s, (0, -38), (70, 20), 12, (1, 1, 1, 1))]}
 
 home = {"name": "HomeScreen", "components": [fill((0, 0, 0, 22)), image([0.18, 0.42, 0.72, 1])],
-        "children": [label("Clock", "12:00", (0, 150), (180, 40), 30, (1, 1, 1, 1)),
-                     label("Date", "星期五  晴", (0, 125), (180, 20), 12, (0.9, 0.94, 1, 1)),
+        "children": [label("Title", "我的手机", (0, 145), (180, 40), 24, (1, 1, 1, 1)),
+                     label("Hint", "点图标打开应用", (0, 118), (180, 20), 12, (0.9, 0.94, 1, 1)),
                      app_icon("TaxiBtn", "打车", -62, ORANGE, "车"),
                      app_icon("WalletBtn", "钱包", 0, [0.2, 0.62, 0.95, 1], "钱"),
                      app_icon("MyCarBtn", "我的车", 62, [0.35, 0.75, 0.4, 1], "库")]}
@@ -129,8 +129,7 @@ for ic in home["children"][2:]:
 screen = {"name": "Screen", "components": [fill((8, 30, 8, 30)), image([0.05, 0.05, 0.06, 1])],
           "children": [home,
                        {"name": "StatusBar", "components": [rt((0, 0), (0, 22), (0, 1), (1, 1), (0.5, 1)), image([0.1, 0.1, 0.12, 1])],
-                        "children": [label("Time", "12:00", (-70, 0), (50, 20), 11, (1, 1, 1, 1)),
-                                     label("Signal", "5G", (62, 0), (70, 20), 11, (1, 1, 1, 1))]},
+                        "children": []},
                        {"name": "btnChildPanels", "components": [fill((0, 0, 0, 22))], "children": [taxi, wallet]}]}
 
 phone = {"name": "phoneBg", "components": [rt((0, 0), (220, 440)), image([0.12, 0.12, 0.14, 1])],

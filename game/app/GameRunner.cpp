@@ -29,6 +29,7 @@
 #include "game/garage/RegisterGarageComponents.h"
 #include "game/devtools/RegisterDevtoolsComponents.h"
 #include "game/core/SkipLogo.h"
+#include "game/devtools/RegisterTestComponents.h"
 #include "game/screens/RegisterScreenComponents.h"
 #include "game/screens/ScreensSetup.h"
 #include "game/screens/UITip.h"
@@ -54,6 +55,7 @@ void GameRunner::RegisterComponents() {
   RegisterAdComponents();
   RegisterGarageComponents();
   RegisterTaxiComponents();
+  RegisterTestComponents();
   RegisterDevtoolsComponents();
 }
 
@@ -121,8 +123,6 @@ int GameRunner::Run(const CommandLine& options, std::ostream& errors, std::funct
     LoadBootScene(boot, bootFolder);
     ScreensSetup::Install();
     ScreensSetup::CreateTipOverlay(bootFolder / "UITip.json");
-    // The gear lever's refusals go to the tip banner.
-    UIGear::showTip = [](const std::string& text) { UITip::Show(text); };
   } catch (const std::exception& e) {
     errors << "roadtest: the boot scene cannot be read: " << e.what() << "\n";
     runEvents.Quit("error");

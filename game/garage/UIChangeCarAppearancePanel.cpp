@@ -9,6 +9,7 @@
 #include "engine/tasks/Scheduler.h"
 #include "game/core/Events.h"
 #include "game/core/GameArchitecture.h"
+#include "game/core/HomeView.h"
 #include "game/garage/CarChangeAppearanceManager.h"
 #include "game/garage/SelectChangeItemBase.h"
 #include "game/screens/EventTriggerListener.h"
@@ -85,6 +86,8 @@ void UIChangeCarAppearancePanel::OnHidePanel() {
     if (page) page->OnPanelClose();
   engine::panels::PanelManager::Get().Open<UIHomePanel>();
   if (GameCamera* camera = GameCamera::InstanceNotAutoCreate()) camera->SetPlayerCameraActive(PlayerCameraType::None);
+  // With the garage camera off nothing drives the view any more: it goes back to the home mark.
+  HomeView::Apply();
   GetArchitecture().SendEvent(Events::AnimCarMove(true));
 }
 

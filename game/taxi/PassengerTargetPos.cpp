@@ -7,10 +7,16 @@
 
 void PassengerTargetPos::Init() {
   if (PassengerTargetTrigger* t = passengerTargetTrigger.Get()) t->Init([this] { OnCarTrigger(); });
+  ShowMark(true);
 }
 
 void PassengerTargetPos::Disarm() {
   if (PassengerTargetTrigger* t = passengerTargetTrigger.Get()) t->DisableTrigger();
+  ShowMark(false);
+}
+
+void PassengerTargetPos::ShowMark(bool shown) {
+  if (engine::Object* mark = object().FindDeep(kDropOffMark)) mark->SetActive(shown);
 }
 
 void PassengerTargetPos::OnCarTrigger() {

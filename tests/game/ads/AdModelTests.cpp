@@ -190,3 +190,43 @@ TEST_F(AdTest, AReportForAModelThatIsGoneIsDropped) {
   Frames(2);
   EXPECT_EQ(rewards, 0);
 }
+
+TEST_F(AdTest, TheNetworkSettingsAreReadAndABadValueKeepsItsDefaultWithAWarning) {
+  struct Case {
+    const char* key;
+    const char* value;
+    bool enabled;
+    engine::sdk::AdFill fill;
+    float videoSeconds;
+    bool warned;
+  };
+  using engine::sdk::AdFill;
+  const Case cases[] = {
+      {"ads.fill", "never", true, AdFill::Never, 1.0f, false},
+      {"ads.fill", "sometimes", true, AdFill::Always, 1.0f, true},
+      {"ads.enabled", "false", false, AdFill::Always, 1.0f, false},
+      {"ads.videoSeconds", "2.5", true, AdFill::Always, 2.5f, false},
+      {"ads.videoSeconds", "5s", true, AdFill::Always, 15.0f, true},
+      {"ads.videoSeconds", "-1", true, AdFill::Always, 15.0f, true},
+      {"ads.videoSeconds", "nan", true, AdFill::Always, 15.0f, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + "=" + c.value);
+    std::vector<std::string> warnings;
+    engine::Log::SetSink([&](engine::LogLevel level, std::string_view line) {
+      if (level == engine::LogLevel::Warning) warnings.emplace_back(line);
+    });
+    engine::Settings::Override(c.key, c.value);
+    const auto o = engine::sdk::AdNetworkOptions::FromSettings();
+    engine::Settings::ClearOverrides();
+    engine::Settings::Override("ads.videoSeconds", "1");
+    engine::Log::SetSink(nullptr);
+    EXPECT_EQ(o.enabled, c.enabled);
+    EXPECT_EQ(o.fill, c.fill);
+    EXPECT_FLOAT_EQ(o.videoSeconds, c.videoSeconds);
+    EXPECT_EQ(!warnings.empty(), c.warned);
+    if (c.warned) {
+      EXPECT_NE(warnings[0].find(c.key), std::string::npos) << "the warning names the setting";
+    }
+  }
+}

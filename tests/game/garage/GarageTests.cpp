@@ -75,6 +75,20 @@ TEST_F(GarageScreen, OpeningStagesTheCarShowsTheModelTabAndBlocksTouchesForTheFa
   EXPECT_FLOAT_EQ(panel.bgCanvasGroup->alpha, 1.0f);
 }
 
+TEST_F(GarageScreen, ReopeningDuringTheFadeStartsItOverAndTheOldFadeUnblocksNothing) {
+  auto& panel = OpenGarage();
+  rig->RunSeconds(0.6);
+  panel.CloseBtn->Click();
+  Frames(2);
+  OpenGarage();
+  EXPECT_LT(panel.bgCanvasGroup->alpha, 0.2f) << "the alpha starts again from 0";
+  rig->RunSeconds(0.6);
+  EXPECT_TRUE(panel.maskClick->object().activeSelf()) << "the first fade would have ended by now";
+  rig->RunSeconds(0.5);
+  EXPECT_FALSE(panel.maskClick->object().activeSelf());
+  EXPECT_FLOAT_EQ(panel.bgCanvasGroup->alpha, 1.0f);
+}
+
 TEST_F(GarageScreen, TheChosenTabSurvivesClosingAndClickingItAgainChangesNothing) {
   OpenGarageSettled();
   Tab(ChangeAppearanceChildPanelType::Color).clickBtn->Click();
@@ -198,6 +212,26 @@ TEST_F(GarageScreen, ClickingAnUnlockedCarSwapsItAndThePickerTakesItsColour) {
   EXPECT_EQ(ColorHSV::ToBytes(model().carBodyMaterial.front()->color), own);
 }
 
+TEST_F(GarageScreen, ClicksInARowEndOnTheLastCarWithOneMarkAndItsOwnColour) {
+  carData().UnlockCarId = {1001, 1003, 1004};
+  auto& panel = OpenGarageSettled();
+  auto cells = Cells();
+  cells.at(1003)->carModelBtn->Click();
+  cells.at(1004)->carModelBtn->Click();
+  FinishSwap();
+  EXPECT_EQ(model().currentCarItem->Id, 1004) << "the last car chosen is the one in use";
+  EXPECT_EQ(Stored().carData.currentCarItemId, 1004);
+  cells = Cells();
+  for (auto& [id, cell] : cells) EXPECT_EQ(Active(cell->selectImg), id == 1004) << id;
+  EXPECT_EQ(panel.SelectColorPanel->currentSelectColor, model().GetCarColor());
+  // The save on the Color page goes to the car in use.
+  Tab(ChangeAppearanceChildPanelType::Color).clickBtn->Click();
+  panel.SelectColorPanel->InitPanelColor(C(240, 120, 10));
+  panel.ChangeColorBtn->Click();
+  EXPECT_EQ(Stored().carData.carItemBodyColorDict.at(1004), C(240, 120, 10));
+  EXPECT_NE(Stored().carData.carItemBodyColorDict.at(1003), C(240, 120, 10));
+}
+
 class GarageUnlock : public GarageScreen {
  protected:
   void SetUp() override {
@@ -259,4 +293,21 @@ TEST_F(GarageUnlock, AnUnlockNeverListsACarTwice) {
   CarChangeAppearanceManager::Instance().UnlockCar(1003);
   CarChangeAppearanceManager::Instance().UnlockCar(1003);
   EXPECT_EQ(Stored().carData.UnlockCarId, (std::vector<std::int32_t>{1001, 1003}));
+}
+
+TEST_F(GarageUnlock, TheRewardUnlocksTheCarClickedEvenWhenItsCellShowsAnotherCarByThen) {
+  auto cells = Cells();
+  CarModelSelectItem* cell = cells.at(1004);
+  cell->carModelBtn->Click();
+  Prompt()->ShowRewardAdBtn->Click();
+  // The grid reuses the cell for another row while the video plays.
+  cell->InitItem(CarManager::Instance().GetLB_CarItem().GetOrDefault(1003));
+  WatchVideo();
+  FinishSwap();
+  EXPECT_EQ(Stored().carData.UnlockCarId, (std::vector<std::int32_t>{1001, 1004}));
+  EXPECT_EQ(model().currentCarItem->Id, 1004);
+  cells = Cells();
+  EXPECT_FALSE(Active(cells.at(1004)->lockImg));
+  EXPECT_TRUE(Active(cells.at(1004)->selectImg));
+  EXPECT_TRUE(Active(cells.at(1003)->lockImg)) << "1003 stays locked";
 }

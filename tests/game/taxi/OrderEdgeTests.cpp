@@ -214,6 +214,27 @@ TEST_F(OrderEdgeTest, RideCodesAreFourDigitsFrom1000To9998) {
   EXPECT_GT(high, 9988);
 }
 
+TEST_F(OrderEdgeTest, EveryCarModelHasPassengerSeatsInsideIt) {
+  for (const auto& row : GetArchitecture().GetModel<ConfigModel>().tables->LBCarItem().DataList()) {
+    SCOPED_TRACE(row->CarName);
+    auto handle = ResLoader::Instance().LoadAssestSync<engine::assets::ObjectTemplate>(row->CarName);
+    ASSERT_TRUE(handle.has_value());
+    engine::Object& model = handle->Get<engine::assets::ObjectTemplate>()->Instantiate();
+    const CarModel* car = model.GetComponent<CarModel>();
+    ASSERT_NE(car, nullptr);
+    ASSERT_FALSE(car->passengerSitPos.empty());
+    for (const auto& seat : car->passengerSitPos) {
+      ASSERT_TRUE(seat.Alive());
+      // A seat lies within the car's width, above its floor and below its roof.
+      const engine::Vec3 p = seat->transform().localPosition();
+      EXPECT_LT(std::fabs(p.x), 0.8f);
+      EXPECT_GT(p.y, 0.3f);
+      EXPECT_LT(p.y, 1.0f);
+    }
+    app().DestroyImmediate(model);
+  }
+}
+
 TEST_F(OrderEdgeTest, ATownWithFewerThanTwoPointsOffersNothing) {
   auto& pts = system().carTaskPoints->taskTranPoints;
   pts.resize(1);

@@ -101,6 +101,9 @@ TEST_F(OrderTest, AWholeOrderRunsItsStagesInOrderAndLeavesTheRecordAsItWas) {
   PassengerTargetPos* mark = system().currentPassengerTargetPos.Get();
   ASSERT_NE(mark, nullptr);
   EXPECT_NEAR(glm::length(mark->transform().position() - Point(destination).transform().position()), 0.0f, 1e-4f);
+  engine::Object* bay = mark->object().FindDeep(PassengerTargetPos::kDropOffMark);
+  ASSERT_NE(bay, nullptr);
+  EXPECT_TRUE(bay->activeSelf());
 
   // Stopping in the destination: the passenger gets out at the point and walks off for 10 s.
   ApproachKerb(Point(destination), 3.0f, 2.0f);
@@ -124,6 +127,7 @@ TEST_F(OrderTest, AWholeOrderRunsItsStagesInOrderAndLeavesTheRecordAsItWas) {
   EXPECT_FALSE(system().currentPassenger);
   EXPECT_TRUE(LentMarkers().empty());
   EXPECT_FALSE(mark->passengerTargetTrigger->armed());
+  EXPECT_FALSE(bay->activeSelf());  // the mark stays in the town, unseen
   EXPECT_TRUE(car().isCanMove);
   EXPECT_EQ(taxi.currentPage(), taxi.WorkOrderPanel.Get());
 

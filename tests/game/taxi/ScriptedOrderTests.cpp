@@ -1,6 +1,7 @@
 // A whole taxi order driven through the game program by a script, headless on real physics:
-// the home screen's free-drive button, the phone's taxi app, a drive to the passenger, the ride
-// code typed wrong and then right, a drive to the destination and the drop-off walk. The points
+// the home screen's free-drive button, the phone's taxi app, a drive through the streets to the
+// passenger, the ride code typed wrong and then right, a drive to the destination and the
+// drop-off walk. The points
 // and the code are the game's own random draws; a run repeats them exactly for the same
 // inputs, so a first run learns the points and a second the code before the whole order runs.
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/game/taxi/TownRoute.h"
 #include "tests/support/TestFolders.h"
 
 namespace {
@@ -46,7 +48,7 @@ GameRun RunGame(const json& script, const std::string& tag) {
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   std::ofstream(dir / "script.json") << script.dump(1);
-  const std::string cmd = std::string(ROADTEST_GAME_BINARY) + " --headless --seconds 120 --data-dir " + (dir / "data").string() +
+  const std::string cmd = std::string(ROADTEST_GAME_BINARY) + " --headless --seconds 1200 --data-dir " + (dir / "data").string() +
                           " --script " + (dir / "script.json").string() + " --events " + (dir / "events.jsonl").string() +
                           " >/dev/null 2>" + (dir / "errors.txt").string();
   const int status = std::system(cmd.c_str());
@@ -59,9 +61,11 @@ GameRun RunGame(const json& script, const std::string& tag) {
   return run;
 }
 
+json Scene() { return json::parse(ReadFile(std::filesystem::path(ROADTEST_SOURCE_DIR) / "content/scenes/SaiDao.json")); }
+
 // The facing of the town's order point at a position (from the scene), degrees.
 float PointYaw(const json& pos) {
-  const auto scene = json::parse(ReadFile(std::filesystem::path(ROADTEST_SOURCE_DIR) / "content/scenes/SaiDao.json"));
+  const json scene = Scene();
   for (const auto& root : scene["roots"])
     if (root["name"] == "CarTaskPoints")
       for (const auto& p : root["children"])
@@ -71,22 +75,37 @@ float PointYaw(const json& pos) {
   return 0.0f;
 }
 
-// A spot of the kerb lane beside the point: `along` metres past it (negative: before it).
-json Lane(const json& point, float along) {
-  const float yaw = (3.14159265f / 180.0f) * (PointYaw(point));
-  const float fx = std::sin(yaw), fz = std::cos(yaw);  // forward
-  const float rx = std::cos(yaw), rz = -std::sin(yaw);  // right
-  const float x = point[0].get<float>() - 2.55f * rx + along * fx;
-  const float z = point[2].get<float>() - 2.55f * rz + along * fz;
-  return json::array({x, z});
+// Where the drive starts: the town's start mark, in its lane.
+taxitest::LanePose StartLane() {
+  const json scene = Scene();
+  for (const auto& root : scene["roots"])
+    if (root["name"] == "CarPos")
+      for (const auto& p : root["children"])
+        if (p["name"] == "StartPos")
+          return {{p["position"][0].get<float>(), p["position"][2].get<float>()}, taxitest::Heading::FromYaw(p["rotation"][1].get<float>())};
+  ADD_FAILURE() << "no start mark in the town";
+  return {};
 }
 
-// The car put 25 m before the point in its kerb lane and driven up beside it, stopping there.
-json DriveUpTo(const json& point) {
-  const json start = Lane(point, -25.0f);
-  return json::array({{{"teleport", {{"pos", {start[0], 0.3, start[1]}}, {"yaw", PointYaw(point)}}}},
-                      {{"hold", 0.5}},
-                      {{"drive", {{"path", {Lane(point, -12.0f), Lane(point, 0.5f)}}, {"kmh", 12}, {"stop", true}, {"timeout", 40}}}}});
+// A spot of the kerb lane beside the point: `along` metres past it (negative: before it).
+taxitest::LanePose Lane(const json& point, float along) {
+  const float yaw = PointYaw(point);
+  const float rad = (3.14159265f / 180.0f) * yaw;
+  const float fx = std::sin(rad), fz = std::cos(rad);  // forward
+  const float rx = std::cos(rad), rz = -std::sin(rad);  // right
+  return {{point[0].get<float>() - 2.55f * rx + along * fx, point[2].get<float>() - 2.55f * rz + along * fz},
+          taxitest::Heading::FromYaw(yaw)};
+}
+
+// The drive through the streets from `from` to beside the point, stopping there. Returns the
+// step; `from` becomes where the car stands afterwards.
+json DriveTo(taxitest::LanePose& from, const json& point) {
+  const taxitest::LanePose to = Lane(point, 0.5f);
+  const taxitest::TownRoute town({-80.0f, 0.0f, 80.0f});
+  json path = json::array();
+  for (const engine::Vec2& p : town.Path(from, to)) path.push_back({p.x, p.y});
+  from = to;
+  return json::array({{{"drive", {{"path", path}, {"kmh", 12}, {"stop", true}, {"timeout", 300}}}}});
 }
 
 json Click(const std::string& path) { return {{"click", path}}; }
@@ -116,9 +135,11 @@ TEST(ScriptedOrder, AWholeOrderRunsThroughThePhoneOnRealPhysics) {
   const json pickup = offer.Orders()[0]["pickup"];
   const json destination = offer.Orders()[0]["destination"];
 
-  // Accepted, driven to the passenger, boarded: the code appears with the ride-code page.
-  Append(script, json::array({Click("UIPhonePanel/ConfirmBtn"), Until("ToPickup", 5)}));
-  Append(script, DriveUpTo(pickup));
+  // Accepted, driven through the streets to the passenger, boarded: the code appears with the
+  // ride-code page.
+  taxitest::LanePose car = StartLane();
+  Append(script, json::array({Click("UIPhonePanel/ConfirmBtn"), Until("ToPickup", 5), Click("UIPhonePanel/CloseBtn"), Hold(0.5)}));
+  Append(script, DriveTo(car, pickup));
   Append(script, json::array({Until("AwaitCode", 10), Hold(0.5)}));
   json second = script;
   Append(second, quit);
@@ -137,7 +158,7 @@ TEST(ScriptedOrder, AWholeOrderRunsThroughThePhoneOnRealPhysics) {
   for (int i = 0; i < 4; ++i) Append(script, json::array({{{"key", "Backspace"}, {"action", "tap"}}, Hold(0.05)}));
   Append(script, json::array({{{"type", code}}, Hold(0.1), Click("UIPhonePanel/ConfirmPasswardBtn"), Until("ToDestination", 3),
                               Click("UIPhonePanel/CloseBtn"), Hold(0.5)}));
-  Append(script, DriveUpTo(destination));
+  Append(script, DriveTo(car, destination));
   Append(script, json::array({Until("Idle", 15), Hold(0.5)}));  // the drop-off comes as the drive stops
   Append(script, quit);
   const GameRun whole = RunGame(script, "whole");
@@ -155,6 +176,21 @@ TEST(ScriptedOrder, AWholeOrderRunsThroughThePhoneOnRealPhysics) {
   EXPECT_GT(orders[4]["t"].get<double>() - orders[3]["t"].get<double>(), 1.5);
   // The walk lasts its 10 s.
   EXPECT_NEAR(orders[6]["t"].get<double>() - orders[5]["t"].get<double>(), 10.0, 0.2);
+  // Driven all the way on the wheels: no pose a second after another is further than the car
+  // drives in a second, and the car covered at least the straight lines between the points.
+  std::vector<engine::Vec3> poses;
+  for (const auto& e : whole.events)
+    if (e.value("event", "") == "pose") poses.push_back({e["pos"][0].get<float>(), e["pos"][1].get<float>(), e["pos"][2].get<float>()});
+  ASSERT_GT(poses.size(), 10u);
+  float driven = 0.0f;
+  for (std::size_t i = 1; i < poses.size(); ++i) {
+    const float step = glm::length(poses[i] - poses[i - 1]);
+    EXPECT_LT(step, 5.0f) << "a jump at pose " << i;
+    driven += step;
+  }
+  const auto At = [](const json& p) { return engine::Vec3(p[0].get<float>(), p[1].get<float>(), p[2].get<float>()); };
+  const taxitest::LanePose start = StartLane();
+  EXPECT_GT(driven, glm::length(At(pickup) - engine::Vec3(start.at.x, 0.0f, start.at.y)) + glm::length(At(destination) - At(pickup)));
   // The order paid nothing and moved nothing in the record.
   EXPECT_EQ(whole.record, offer.record);
 }
