@@ -7,16 +7,6 @@
 
 namespace engine {
 
-void OrbitCamera::Reflect(TypeBuilder<OrbitCamera>& t) {
-  ReflectVirtualCameraBase(t);
-  t.Field("m_XAxis", &OrbitCamera::m_XAxis)
-      .Field("m_YAxis", &OrbitCamera::m_YAxis)
-      .Field("orbits", &OrbitCamera::orbits)
-      .Field("bindingMode", &OrbitCamera::bindingMode_)
-      .Field("positionDamping", &OrbitCamera::positionDamping)
-      .Field("headingDamping", &OrbitCamera::headingDamping);
-}
-
 float OrbitCamera::ReferenceHeading() const {
   const Object* target = follow.Get();
   if (target && (!followed_ || !previousStateIsValid())) return HeadingOf(target->transform().rotation(), followHeading_);

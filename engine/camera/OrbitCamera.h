@@ -6,6 +6,7 @@
 // heading, as the binding mode says. With no follow target it stands where its object stands.
 #include "engine/camera/BindingMode.h"
 #include "engine/camera/CameraAxis.h"
+#include "engine/camera/CameraCodecs.h"
 #include "engine/camera/OrbitRig.h"
 #include "engine/camera/VirtualCameraBase.h"
 #include "engine/serial/ComponentRegistry.h"
@@ -23,7 +24,7 @@ class OrbitCamera : public VirtualCameraBase {
   float headingDamping = 0.0f;   // s for the followed heading to close 99 % of a turn of the target
 
   const char* TypeName() const override { return "OrbitCamera"; }
-  static void Reflect(TypeBuilder<OrbitCamera>& t);
+  static void Reflect(TypeBuilder<OrbitCamera>& t) { ReflectOrbitCamera(t); }
 
   BindingMode bindingMode() const { return bindingMode_; }
   // Switches how the heading is read and converts the heading's value, so the camera stays
@@ -43,6 +44,18 @@ class OrbitCamera : public VirtualCameraBase {
   void ForceCameraPosition(const Vec3& position, const Quat& rotation) override;
 
  protected:
+  // The orbit camera's fields, for it and for camera types built on it.
+  template <class T>
+  static void ReflectOrbitCamera(TypeBuilder<T>& t) {
+    ReflectVirtualCameraBase(t);
+    t.Field("m_XAxis", static_cast<CameraAxis T::*>(&OrbitCamera::m_XAxis))
+        .Field("m_YAxis", static_cast<CameraAxis T::*>(&OrbitCamera::m_YAxis))
+        .Field("orbits", static_cast<OrbitRigs T::*>(&OrbitCamera::orbits))
+        .Field("bindingMode", static_cast<BindingMode T::*>(&OrbitCamera::bindingMode_))
+        .Field("positionDamping", static_cast<float T::*>(&OrbitCamera::positionDamping))
+        .Field("headingDamping", static_cast<float T::*>(&OrbitCamera::headingDamping));
+  }
+
   CameraState ComputeState(const Vec3& worldUp, float deltaTime, bool previousValid) override;
 
  private:

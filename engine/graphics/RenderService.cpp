@@ -117,6 +117,13 @@ void RenderService::BuildSceneContent(render::DrawList& list) {
   }
 }
 
+std::vector<CameraComponent*> RenderService::Cameras() const {
+  std::vector<CameraComponent*> out;
+  for (CameraComponent* c : cameras_)
+    if (Drawable(*c)) out.push_back(c);
+  return out;
+}
+
 void RenderService::AddCameras(render::DrawList& list) {
   std::vector<CameraComponent*> usable;
   for (CameraComponent* c : cameras_)

@@ -59,6 +59,10 @@ class RenderService : public AppService {
   // The meshes and lights alone, for drawing the scene through cameras of the caller's choosing.
   void BuildSceneContent(render::DrawList& list);
 
+  // The cameras enabled on active objects (not marked for destruction), in the order they were
+  // enabled: the engine's list of cameras.
+  std::vector<CameraComponent*> Cameras() const;
+
   // Light from everywhere (linear RGB), added to every lit surface.
   Vec3 ambient() const { return ambient_; }
   void SetAmbient(Vec3 ambient) { ambient_ = ambient; }

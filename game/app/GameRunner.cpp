@@ -29,6 +29,7 @@
 #include "game/garage/RegisterGarageComponents.h"
 #include "game/devtools/RegisterDevtoolsComponents.h"
 #include "game/core/SkipLogo.h"
+#include "game/devtools/RegisterTestComponents.h"
 #include "game/screens/RegisterScreenComponents.h"
 #include "game/screens/ScreensSetup.h"
 #include "game/screens/UITip.h"
@@ -54,6 +55,7 @@ void GameRunner::RegisterComponents() {
   RegisterAdComponents();
   RegisterGarageComponents();
   RegisterTaxiComponents();
+  RegisterTestComponents();
   RegisterDevtoolsComponents();
 }
 

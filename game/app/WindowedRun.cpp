@@ -7,6 +7,7 @@
 
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
+#include "engine/core/TargetFrameRate.h"
 #include "engine/graphics/RenderService.h"
 #include "engine/platform/InputService.h"
 #include "engine/platform/Window.h"
@@ -60,7 +61,8 @@ void WindowedRun::RunFrame(engine::App& app) {
     return;
   }
   double now = engine::RealClock::Now();
-  // Without vsync frames are paced to 60 a second rather than spinning as fast as the CPU allows.
+  // Without vsync frames are paced to the target frame rate (else 60 a second) rather than
+  // spinning as fast as the CPU allows.
   // Some drivers accept vsync and never wait (virtual displays, the offscreen driver): frames far
   // shorter than any display's refresh, several in a row, show it.
   if (lastFrameStart_ >= 0.0) {
@@ -70,8 +72,10 @@ void WindowedRun::RunFrame(engine::App& app) {
     } else if (!paced_) {
       fastFrames_ = 0;
     }
-    if (paced_ && last < kUnpacedFrameTime) {
-      std::this_thread::sleep_for(std::chrono::duration<double>(kUnpacedFrameTime - last));
+    const int target = engine::TargetFrameRate::Get();
+    const double frameTime = target > 0 ? 1.0 / target : kUnpacedFrameTime;
+    if (paced_ && last < frameTime) {
+      std::this_thread::sleep_for(std::chrono::duration<double>(frameTime - last));
       now = engine::RealClock::Now();
     }
   }

@@ -28,6 +28,7 @@
 #include "game/core/SoundDefine.h"
 #include "game/core/SoundManager.h"
 #include "game/core/UIExtension.h"
+#include "game/devtools/TestScenes.h"
 #include "game/vehicle/CarManager.h"
 #include "game/vehicle/VehicleError.h"
 
@@ -143,6 +144,11 @@ Task<void> Main::InitGameGo() {
 }
 
 Task<void> Main::LoadScene() {
+  const std::string testScene = IsDebug ? engine::Settings::GetString(std::string(TestScenes::kSetting), "") : "";
+  if (!testScene.empty()) {
+    co_await LoadTestScene(testScene);
+    co_return;
+  }
   if (IsDebug) engine::panels::PanelManager::Get().Open<UIGMPanel>(engine::panels::PanelLevel::PopUp);
   engine::panels::PanelManager::Get().Open<UIHomePanel>();
   engine::assets::AssetPackage* package = engine::assets::AssetRuntime::Get().StartedDefaultPackage();
@@ -151,6 +157,17 @@ Task<void> Main::LoadScene() {
   co_await engine::assets::WaitForOperation(load);
   if (!load->Succeeded()) throw std::runtime_error("start-up task 6: " + load->Error());
   HomeView::Apply();
+}
+
+Task<void> Main::LoadTestScene(const std::string& name) {
+  if (!TestScenes::IsTestScene(name))
+    throw std::runtime_error("start-up task 6: \"" + name + "\" is not a test scene (" + std::string(TestScenes::kSetting) +
+                             " takes one of " + TestScenes::NameList() + ")");
+  engine::assets::AssetPackage* package = engine::assets::AssetRuntime::Get().StartedDefaultPackage();
+  if (!package) throw std::runtime_error("start-up task 6: the asset package has not started");
+  auto load = engine::assets::SceneLoadOperation::Start(*package, name, /*allowSceneActivation=*/true, 100);
+  co_await engine::assets::WaitForOperation(load);
+  if (!load->Succeeded()) throw std::runtime_error("start-up task 6: " + load->Error());
 }
 
 void Main::SetProgressValue(BootState& state, float progress) {

@@ -74,6 +74,9 @@ class Main : public engine::Component {
   static engine::tasks::Task<void> InitGameGo();
   // Start-up task 6: the home screen opens and the home scene "Animation" replaces the boot scene.
   static engine::tasks::Task<void> LoadScene();
+  // With the debug switch on and "devtools.scene" set: that test scene replaces the boot scene
+  // in place of the home screen, and no panel opens. A name that is no test scene fails the task.
+  static engine::tasks::Task<void> LoadTestScene(const std::string& name);
   static void SetProgressValue(BootState& state, float progress);
 
  protected:

@@ -10,6 +10,7 @@
 
 #include "engine/assets/FileUtil.h"
 #include "tools/uisprites/DriveControlSprites.h"
+#include "tools/uisprites/TestStickSprites.h"
 
 namespace fs = std::filesystem;
 
@@ -21,7 +22,7 @@ int main(int argc, char** argv) {
   try {
     const fs::path out = argv[2];
     fs::create_directories(out);
-    for (const uisprites::SpriteSheet& sheet : {uisprites::DriveControlsSheet()}) {
+    for (const uisprites::SpriteSheet& sheet : {uisprites::DriveControlsSheet(), uisprites::TestStickSheet()}) {
       engine::assets::WriteFileAtomic(out / (sheet.name + ".png"), engine::render::EncodePng(sheet.image));
       engine::assets::WriteFileAtomic(out / (sheet.name + ".json"), sheet.RectsJson());
     }
