@@ -137,5 +137,40 @@ TEST_F(JudgeMend, AReverseWatchdogEndsWhenANewerItemStarts) {
   }();
 }
 
+// Riding the lane line: each exit that moved the car less than a lane's change adds one frame
+// to the line time, so only some 180 grazes of the line fail an item; no drive can make them,
+// so the exits are handed to the judge here, one a frame.
+TEST_F(JudgeMend, GrazingTheLaneLineFailsOvertakingAndTheLaneChangeAfterThreeSecondsOfExits) {
+  struct Case {
+    const char* entry;
+    engine::Vec3 at;
+    float yaw;
+  };
+  const Case cases[] = {{"CC_Zone/In", {292.0f, 0.1f, -654.75f}, -90.0f}, {"BGCD1_Zone/In", {-458.0f, 0.1f, -665.25f}, 90.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.entry);
+    Start("Game2", Subject::SubjectThree);
+    Teleport(c.at.x, c.at.y, c.at.z, c.yaw);
+    rig->RunFrames(2);
+    engine::Object* entry = app().FindObject("Items")->FindPath(c.entry);
+    ASSERT_NE(entry, nullptr);
+    judge().subjectThreeTrriger(*entry);
+    ASSERT_EQ(state(), State::Testing);
+    int frames = 0;
+    while (state() == State::Testing && frames < 400) {
+      judge().axisValueEnter = judge().axisValueExit = c.at.z;  // in and out on the same side
+      judge().isExitMiddleTrigger = true;
+      rig->RunFrames(1);
+      ++frames;
+    }
+    EXPECT_EQ(state(), State::GameOver);
+    EXPECT_TRUE(HasTip("压线行驶！"));
+    EXPECT_GT(frames, 180) << "more than 3 s of frames";
+    EXPECT_LT(frames, 190);
+    app().UnloadScene(*app().FindScene("Game2"));
+    rig->RunFrames(2);
+  }
+}
+
 }  // namespace
 }  // namespace examtest
