@@ -5,6 +5,9 @@ target_compile_options(roadtest_options INTERFACE -Wall -Wextra -Wpedantic -Wno-
 target_include_directories(roadtest_options INTERFACE ${PROJECT_SOURCE_DIR})
 target_compile_definitions(roadtest_options INTERFACE ROADTEST_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
   ROADTEST_DATA_DIR="${ROADTEST_DATA_DIR}")
+# Every test and tool links most of the engine with its debug info; compressed, a build tree takes
+# a third of the disk.
+target_link_options(roadtest_options INTERFACE -Wl,--compress-debug-sections=zlib)
 if(ROADTEST_DEBUG_SWITCH)
   target_compile_definitions(roadtest_options INTERFACE ROADTEST_DEBUG_SWITCH=1)
 endif()

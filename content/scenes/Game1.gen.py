@@ -213,6 +213,17 @@ items.append(obj("DCRK_Zone", tag="DCRK", children=[
 ]))
 mark("Mark_4_DCRK", CXL, -14.0, 180)
 
+# a sign on a post at the right of each item's entry, its white band facing the car that comes
+BLUE = [0.15, 0.35, 0.8, 1]
+def sign(name, x, z, yaw, color=BLUE):
+    return obj(name, [x, 0, z], [0, yaw, 0], children=[
+        obj("Pole", [0, 1.1, 0], components=[mesh([0.08, 2.2, 0.08], [0.6, 0.6, 0.62, 1])]),
+        obj("Plate", [0, 2.3, 0], components=[mesh([0.9, 0.7, 0.05], color)]),
+        obj("Band", [0, 2.3, 0.03], components=[mesh([0.7, 0.12, 0.01], WHITE)])])
+signs = [sign("Sign_CFTC", AX + HW + 3.2, -57.0, 180), sign("Sign_BPQB", AX + RW / 2 + 0.8, -27.0, 180),
+         sign("Sign_QXXS", S0X + 3.0, BZ + HW + 1.0, 90), sign("Sign_ZJZW", ZIN + 2.0, S1Z + HW + 1.0, 90),
+         sign("Sign_DCRK", CXL - HW - 1.0, DIN_Z + 2.0, 0)]
+roots.append(obj("Signs", children=signs))
 roots.append(obj("Roads", children=paint))
 roots.append(obj("Items", children=items))
 roots.append(obj("CarPos", components=[{"type": "CarPos", "carAllPos": [{"ref": "CarPos/" + m["name"]} for m in marks]}], children=marks))

@@ -123,8 +123,6 @@ int GameRunner::Run(const CommandLine& options, std::ostream& errors, std::funct
     LoadBootScene(boot, bootFolder);
     ScreensSetup::Install();
     ScreensSetup::CreateTipOverlay(bootFolder / "UITip.json");
-    // The gear lever's refusals go to the tip banner.
-    UIGear::showTip = [](const std::string& text) { UITip::Show(text); };
   } catch (const std::exception& e) {
     errors << "roadtest: the boot scene cannot be read: " << e.what() << "\n";
     runEvents.Quit("error");

@@ -2,7 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/panels/PanelManager.h"
 #include "engine/platform/NetworkReachability.h"
+#include "game/screens/UIOffLinePanel.h"
 
 namespace {
 bool Reachable() { return engine::NetworkReachability::Current() != engine::Reachability::NotReachable; }
@@ -12,7 +14,12 @@ void CheckNetWork::OnInit() {
   DontDes = true;
   lastTime = static_cast<float>(engine::RealClock::Now());
   OnNetworkOff.Add([] {
-    if (openOfflinePanel) openOfflinePanel();
+    // Before the screens can make panels (no template loader yet) a loss is only logged.
+    try {
+      engine::panels::PanelManager::Get().Open<UIOffLinePanel>(engine::panels::PanelLevel::PopUp);
+    } catch (const std::exception& e) {
+      engine::Log::Error(std::string("无法打开断网提示：") + e.what());
+    }
   });
 }
 

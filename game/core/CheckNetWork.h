@@ -1,8 +1,6 @@
 #pragma once
 // The network watchdog: checks reachability when the boot finishes and then every 15 s of
 // real time; on a loss it stops and lets the offline panel take over.
-#include <functional>
-
 #include "game/core/Action.h"
 #include "game/core/SceneSingleton.h"
 
@@ -21,9 +19,6 @@ class CheckNetWork : public SceneSingleton<CheckNetWork> {
   bool CheckNetwork(bool isCallBack);
   void ContinueCheck() { isStartCheck = true; }
   void OnDisableNetwork();
-
-  // Opens the offline panel; the screens install it (until then a loss only logs).
-  static inline std::function<void()> openOfflinePanel;
 
  protected:
   void Update() override;

@@ -5,15 +5,17 @@
 #include "engine/panels/PanelManager.h"
 #include "game/core/SoundDefine.h"
 #include "game/core/SoundManager.h"
+#include "game/screens/UIGameOverPanel.h"
+#include "game/screens/UIVectoryPanel.h"
 
 namespace {
-// The result panels are opened by their registered names, so the exam does not depend on the
-// screens that draw them. A panel that cannot open leaves the examination's state as it is.
-void OpenResultPanel(const std::string& name) {
+// A result panel that cannot open leaves the examination's state as it is.
+template <class Panel>
+void OpenResultPanel() {
   try {
-    engine::panels::PanelManager::Get().Open(name, engine::panels::PanelLevel::Common);
+    engine::panels::PanelManager::Get().Open<Panel>(engine::panels::PanelLevel::Common);
   } catch (const std::exception& e) {
-    engine::Log::Error("打开面板失败：" + name + "：" + e.what());
+    engine::Log::Error(std::string("打开结果面板失败：") + e.what());
   }
 }
 }  // namespace
@@ -28,12 +30,12 @@ void CarStateManager::setGameOver() {
   if (carState_ == CarState::GameOver) return;
   SetCarState(CarState::GameOver);
   SoundManager::Instance().PlaySound2D(SoundDefine::KSBHG, 1.0f);
-  OpenResultPanel("UIGameOverPanel");
+  OpenResultPanel<UIGameOverPanel>();
 }
 
 void CarStateManager::setVectory() {
   SetCarState(CarState::Vectory);
-  OpenResultPanel("UIVectoryPanel");
+  OpenResultPanel<UIVectoryPanel>();
 }
 
 std::string_view CarStateManager::Name(CarState state) {

@@ -12,7 +12,6 @@
 #include "engine/ui/UiService.h"
 #include "game/assets/ResLoader.h"
 #include "game/assets/SpriteTool.h"
-#include "game/screens/UIOffLinePanel.h"
 
 namespace {
 // The UI draws sheets of its own kind; each atlas of the package is turned into one once.
@@ -46,7 +45,6 @@ void ScreensSetup::Install() {
               if (ResLoader* loader = ResLoader::InstanceNotAutoCreate()) loader->ReleaseAsset(name);
             }};
   });
-  UIOffLinePanel::BindWatchdog();
   engine::ui::UiService::Get().SetSpriteResolver([](const std::string& atlas, const std::string& sprite) {
     return engine::App::Current().Service<SheetCache>().Get(atlas, sprite);
   });

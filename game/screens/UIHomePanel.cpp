@@ -8,6 +8,7 @@
 #include "engine/panels/PanelManager.h"
 #include "engine/platform/NetworkReachability.h"
 #include "game/ads/ADModel.h"
+#include "game/ads/UIRemoveAdPanel.h"
 #include "game/core/CarSubject.h"
 #include "game/core/EventTool.h"
 #include "game/core/Events.h"
@@ -15,6 +16,7 @@
 #include "game/core/SoundDefine.h"
 #include "game/core/SoundManager.h"
 #include "game/core/StartGameComond.h"
+#include "game/garage/UIChangeCarAppearancePanel.h"
 #include "game/screens/UISettingPanel.h"
 
 using engine::panels::PanelManager;
@@ -23,15 +25,6 @@ using Mode = Enums::CarCurrentSubject;
 namespace {
 void Bind(const engine::Handle<Button_Scale>& button, std::function<void()> handler) {
   if (Button_Scale* b = button.Get()) b->onClick.AddListener(std::move(handler));
-}
-
-// Panels of other subsystems open by their registered names; one not built yet does nothing.
-void OpenByName(const std::string& panelName) {
-  if (engine::ComponentRegistry::Get().Find(panelName)) {
-    PanelManager::Get().Open(panelName);
-  } else {
-    engine::Log::Warning(panelName + "尚未提供");
-  }
 }
 }  // namespace
 
@@ -97,21 +90,12 @@ void UIHomePanel::SetClick() { PanelManager::Get().Open<UISettingPanel>(); }
 
 void UIHomePanel::CarShapClick() {
   EventTool::s_clickshape();
-  OnOpenOtherPanel_HideSelf("UIChangeCarAppearancePanel");
+  OnOpenOtherPanel_HideSelf<UIChangeCarAppearancePanel>();
 }
 
 void UIHomePanel::RemoveAdClick() {
   EventTool::s_removeAD();
-  OpenByName("UIRemoveAdPanel");
-}
-
-void UIHomePanel::OnOpenOtherPanel_HideSelf(const std::string& panelName) {
-  if (!engine::ComponentRegistry::Get().Find(panelName)) {
-    engine::Log::Warning(panelName + "尚未提供");
-    return;
-  }
-  PanelManager::Get().Open(panelName);
-  HideSelf();
+  PanelManager::Get().Open<UIRemoveAdPanel>();
 }
 
 void UIHomePanel::QuitOffline() {

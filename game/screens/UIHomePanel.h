@@ -3,6 +3,7 @@
 // settings, the garage and the removal of ads. Every opening plays the home music and asks for
 // an interstitial and the banner; hiding stops the music and tells the display car to let go
 // of the car model. Without a network the home screen does not stay: the game quits.
+#include "engine/panels/PanelManager.h"
 #include "engine/panels/UIPanel.h"
 #include "engine/serial/ComponentRegistry.h"
 #include "game/screens/Button_Scale.h"
@@ -31,8 +32,12 @@ class UIHomePanel : public engine::panels::UIPanel {
   void RemoveAdClick();
   void ShowAD();
 
-  // Opens `panelName` at the common level, then hides the home panel.
-  void OnOpenOtherPanel_HideSelf(const std::string& panelName);
+  // Opens the panel T at the common level, then hides the home panel.
+  template <class T>
+  void OnOpenOtherPanel_HideSelf() {
+    engine::panels::PanelManager::Get().Open<T>();
+    HideSelf();
+  }
 
   // Ends the game because no network is reachable: says why on standard error and in the
   // event log, then asks for the quit (the record is saved on the way out).

@@ -6,12 +6,6 @@
 #include "game/core/CheckNetWork.h"
 #include "game/core/LocalizationMgr.h"
 
-void UIOffLinePanel::BindWatchdog() {
-  CheckNetWork::openOfflinePanel = [] {
-    engine::panels::PanelManager::Get().Open<UIOffLinePanel>(engine::panels::PanelLevel::PopUp);
-  };
-}
-
 void UIOffLinePanel::OnInit(const std::shared_ptr<engine::panels::UIPanelData>&) {
   if (auto* b = Retrybtn.Get()) b->onClick.AddListener([this] { OnRetry(); });
 }

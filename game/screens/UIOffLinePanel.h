@@ -31,9 +31,6 @@ class UIOffLinePanel : public engine::panels::UIPanel {
   void OnRetry();
   engine::tasks::Task<void> CheckNet();
 
-  // Binds the watchdog's loss report to opening this notice at the pop-up level.
-  static void BindWatchdog();
-
  private:
   void StartTyping(const std::string& text);
   void StopTyping();

@@ -18,7 +18,8 @@
 #include "game/vehicle/CarLightManager.h"
 #include "game/vehicle/CarManager.h"
 #include "game/vehicle/VehicleError.h"
-#include "game/vehicle/VehicleHooks.h"
+#include "game/screens/UIGameOverPanel.h"
+#include "game/vehicle/cameras/GameCamera.h"
 #include "game/screens/UIGamePanel.h"
 
 using engine::Handle;
@@ -164,7 +165,7 @@ void CarControler::StopMotorValue() {
 
 void CarControler::StopCarCollider() { object().SetActive(false); }
 
-void CarControler::TestGameOver() { engine::panels::PanelManager::Get().Open("UIGameOverPanel"); }
+void CarControler::TestGameOver() { engine::panels::PanelManager::Get().Open<UIGameOverPanel>(); }
 
 // ---- per frame ----
 
@@ -366,7 +367,8 @@ Task<void> CarControler::InitGameCar_Lancher() {
   CarPos::setPosAction();
   CarModel* model = carModel();
   if (!model) throw VehicleError("car launch: there is no car model to mount");
-  if (model->secendPos && VehicleHooks::placeCameraRig) VehicleHooks::placeCameraRig(model->secendPos->transform());
+  GameCamera* cameraRig = GameCamera::InstanceNotAutoCreate();
+  if (model->secendPos && cameraRig) cameraRig->PlaceAt(model->secendPos->transform());
 
   if (firstPos && model->firstPos)
     firstPos->transform().SetPositionAndRotation(model->firstPos->transform().position(),
@@ -374,7 +376,7 @@ Task<void> CarControler::InitGameCar_Lancher() {
   if (secendPos && model->secendPos)
     secendPos->transform().SetPositionAndRotation(model->secendPos->transform().position(),
                                                   model->secendPos->transform().rotation());
-  if (VehicleHooks::followCar) VehicleHooks::followCar(*this);
+  if (cameraRig) cameraRig->FollowCar(*this);
   if (CarLightManager* lights = CarLightManager::InstanceNotAutoCreate()) lights->SwitchOffAllSignals();
   CarRayOrColliderCast* judge = object().GetComponent<CarRayOrColliderCast>();
   if (judge) judge->OnLaunch();

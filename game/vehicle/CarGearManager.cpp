@@ -7,7 +7,6 @@
 #include "game/core/CarSubject.h"
 #include "game/vehicle/CarControler.h"
 #include "game/vehicle/CarManager.h"
-#include "game/vehicle/VehicleHooks.h"
 #include "game/screens/UIGamePanel.h"
 
 using Subject = Enums::CarCurrentSubject;

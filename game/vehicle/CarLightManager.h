@@ -12,7 +12,6 @@
 #include "engine/tasks/Scheduler.h"
 #include "engine/tasks/Task.h"
 #include "game/core/SceneSingleton.h"
-#include "game/vehicle/VehicleHooks.h"
 
 class UIGamePanel;
 namespace engine::ui {

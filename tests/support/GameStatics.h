@@ -15,7 +15,6 @@
 #include "game/exam/CarPos.h"
 #include "game/exam/CarScore.h"
 #include "game/vehicle/AllUIControlManager.h"
-#include "game/vehicle/VehicleHooks.h"
 
 namespace testsupport {
 
@@ -32,7 +31,6 @@ inline void ResetGameStatics() {
   StreamingAssetsHelper::ResetForTests();
   SpriteTool::ResetForTests();
   GameQueryServices::CompareFileCRC = false;
-  VehicleHooks::ResetForTests();
   CarPos::ResetForTests();
   CarScore::ResetForTests();
   SceneCommandGate::ResetForTests();

@@ -8,7 +8,6 @@
 #include "engine/tasks/Scheduler.h"
 #include "game/core/Finder.h"
 #include "game/vehicle/CarControler.h"
-#include "game/vehicle/VehicleHooks.h"
 #include "game/vehicle/cameras/CameraStackLayer.h"
 
 namespace {
@@ -43,16 +42,6 @@ void GameCamera::Find() {
     playerOrbitCamera_Third.Reset(o->GetComponent<engine::OrbitCamera>());
   if (engine::Object* o = Finder::DeepFind(object(), "playerCamera_First"))
     playerCamera_First.Reset(o->GetComponent<engine::VirtualCamera>());
-}
-
-void GameCamera::OnInit() {
-  // The hooks reach whichever rig holds the slot when the car calls, none once it is gone.
-  VehicleHooks::placeCameraRig = [](const engine::Transform& pose) {
-    if (GameCamera* rig = InstanceNotAutoCreate()) rig->PlaceAt(pose);
-  };
-  VehicleHooks::followCar = [](CarControler& car) {
-    if (GameCamera* rig = InstanceNotAutoCreate()) rig->FollowCar(car);
-  };
 }
 
 void GameCamera::PlaceAt(const engine::Transform& pose) { transform().SetPositionAndRotation(pose.position(), pose.rotation()); }

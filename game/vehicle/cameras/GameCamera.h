@@ -26,9 +26,7 @@ class GameCamera : public SceneSingleton<GameCamera> {
 
   const char* TypeName() const override { return "GameCamera"; }
   static void Reflect(engine::TypeBuilder<GameCamera>& t);
-  // Binds the car launch's camera steps (VehicleHooks placeCameraRig and followCar) to the
-  // rig that holds the singleton slot.
-  void OnInit() override;
+  void OnInit() override {}
 
   // Fills the two virtual-camera fields from the rig's descendants by name (authoring aid).
   void Find();

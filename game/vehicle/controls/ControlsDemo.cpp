@@ -30,7 +30,6 @@
 #include "game/exam/CarPos.h"
 #include "game/vehicle/CarControler.h"
 #include "game/vehicle/CarManager.h"
-#include "game/vehicle/VehicleHooks.h"
 #include "game/vehicle/cameras/GameCamera.h"
 #include "game/vehicle/controls/UIGear.h"
 

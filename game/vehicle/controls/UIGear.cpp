@@ -2,14 +2,14 @@
 
 #include "engine/core/Log.h"
 #include "game/core/CarSubject.h"
+#include "game/screens/UITip.h"
 #include "game/vehicle/CarGearManager.h"
-#include "game/vehicle/VehicleHooks.h"
 
 namespace {
 
 void ShowRefusal() {
   const char* tip = CarGearManager::RefusedInModeTip();
-  if (UIGear::showTip) UIGear::showTip(tip);
+  if (UITip* banner = UITip::instance.Get()) banner->setAnimation(tip);
   else engine::Log::Warning(tip);
 }
 

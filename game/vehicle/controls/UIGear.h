@@ -26,9 +26,6 @@ class UIGear : public engine::Component {
   static inline bool isjiaDang = false;
   static inline bool isjianDang = false;
 
-  // Shows a refusal on the tip banner (the banner binds it); unbound, the refusal goes to the log.
-  static inline std::function<void(const std::string&)> showTip;
-
   const char* TypeName() const override { return "UIGear"; }
   static void Reflect(engine::TypeBuilder<UIGear>& t) { t.Field("gearRocker", &UIGear::gearRocker).Field("btns", &UIGear::btns); }
 

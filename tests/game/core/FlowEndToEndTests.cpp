@@ -157,6 +157,11 @@ TEST(FlowEndToEnd, TheInDriveWaysHomeTakeThePlayerHome) {
     const auto events = RunGame(steps, std::string("home-") + (c.steps.size() > 3 ? "practice" : "button"));
     const long back = Find(events, {{"event", "script"}, {"step", last}});
     ASSERT_GE(back, 0);
+    if (c.steps.size() > 3) {
+      const long practice = Find(events, {{"event", "state"}, {"value", "Exercise"}});
+      EXPECT_GE(practice, 0) << "practice is the exam state";
+      EXPECT_LT(practice, back);
+    }
     const long loading = Find(events, Panel("UILoadingPanel", "open"), back);
     const long scene = Find(events, {{"event", "scene"}, {"name", "Animation"}}, back);
     const long home = Find(events, Panel("UIHomePanel", "open"), scene);

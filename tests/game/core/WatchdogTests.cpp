@@ -1,16 +1,47 @@
-#include "GameTestFixture.h"
-#include "game/core/CheckNetWork.h"
+#include <algorithm>
+#include <fstream>
+#include <sstream>
 
+#include "GameTestFixture.h"
+#include "engine/core/EventLog.h"
+#include "engine/panels/PanelManager.h"
+#include "engine/serial/Document.h"
+#include "engine/ui/RegisterUiComponents.h"
+#include "game/core/CheckNetWork.h"
+#include "game/screens/RegisterScreenComponents.h"
+#include "game/screens/UIOffLinePanel.h"
+
+// The watchdog with the real offline panel from content/panels; `opened` counts the times the
+// notice came on screen (made, or shown again).
 class WatchdogTest : public GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
-    CheckNetWork::openOfflinePanel = [this] { ++opened; };
+    engine::ui::RegisterUiComponents();
+    RegisterScreenComponents();
+    engine::panels::PanelManager::Get().SetTemplateLoader([](const std::string& name) {
+      std::ifstream in(std::string(ROADTEST_SOURCE_DIR) + "/content/panels/" + name + ".json");
+      if (!in) return engine::panels::PanelTemplate{};
+      std::stringstream text;
+      text << in.rdbuf();
+      return engine::panels::PanelTemplate{engine::ReadObjectDocumentText(text.str(), name + ".json"), [] {}};
+    });
+    listener = engine::EventLog::AddListener([this](const nlohmann::json& e) {
+      const std::string action = e.value("action", "");
+      if (e.value("event", "") == "panel" && e.value("name", "") == "UIOffLinePanel" && (action == "open" || action == "show"))
+        ++opened;
+    });
   }
   void TearDown() override {
-    CheckNetWork::openOfflinePanel = nullptr;
+    engine::EventLog::RemoveListener(listener);
     GameTest::TearDown();
   }
+  // The notice goes, as it does when the network is back.
+  void HandBack() {
+    engine::panels::PanelManager::Get().Hide<UIOffLinePanel>();
+    CheckNetWork::Instance().ContinueCheck();
+  }
+  int listener = 0;
   // Advances real time (the fake clock) by `seconds`, one frame.
   void After(double seconds) {
     realNow += seconds;
@@ -25,6 +56,9 @@ TEST_F(WatchdogTest, LossAtTheEndOfTheBootOpensTheOfflinePanelAtOnceAndOnlyOnce)
   EXPECT_EQ(w.OnNetworkOff.Count(), 1u);
   w.InitNetCheck();
   EXPECT_EQ(opened, 1);
+  auto* notice = engine::panels::PanelManager::Get().Get<UIOffLinePanel>();
+  ASSERT_NE(notice, nullptr);
+  EXPECT_EQ(notice->level(), engine::panels::PanelLevel::PopUp);
   EXPECT_FALSE(w.isStartCheck);
   After(20);
   After(20);
@@ -46,10 +80,22 @@ TEST_F(WatchdogTest, PeriodicCheckComesStrictlyAfterFifteenSecondsOfRealTime) {
   // The offline panel hands back after a long wait: the next frame checks again.
   network = engine::Reachability::ViaCarrierNetwork;
   After(40);
-  w.ContinueCheck();
+  HandBack();
   network = engine::Reachability::NotReachable;
   After(0.01);
   EXPECT_EQ(opened, 2);
+}
+
+TEST_F(WatchdogTest, ALossBeforeThePanelsCanBeMadeIsOnlyLogged) {
+  engine::panels::PanelManager::Get().SetTemplateLoader(nullptr);
+  std::vector<std::string> lines;
+  engine::Log::SetSink([&](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
+  network = engine::Reachability::NotReachable;
+  CheckNetWork::Instance().InitNetCheck();
+  engine::Log::SetSink(nullptr);
+  EXPECT_EQ(opened, 0);
+  EXPECT_FALSE(CheckNetWork::Instance().isStartCheck);
+  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("无法打开断网提示：", 0) == 0; }));
 }
 
 TEST_F(WatchdogTest, ScaledGameTimeDoesNotMoveTheWatchdog) {

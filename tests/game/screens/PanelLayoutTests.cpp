@@ -1,11 +1,13 @@
 // The panels of the scene flow laid out at several window sizes from their templates: every
 // button sits on screen (inside the safe area where the panel keeps to it), no two buttons
-// overlap, and a press at a button's centre reaches that button (as a scripted click does).
+// overlap, none lies under the ad banner strip, and a press at a button's centre reaches that
+// button (as a scripted click does).
 #include <fstream>
 #include <sstream>
 
 #include "ScreensFixture.h"
 #include "engine/panels/PanelManager.h"
+#include "engine/sdk/AdPresenter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -61,6 +63,14 @@ TEST_F(PanelLayoutTest, EveryButtonIsOnScreenApartAndReachableAtEveryWindowSize)
   for (const Size& s : sizes) {
     ui.SetScreenSize(s.screen);
     ui.SetSafeArea(s.safe);
+    // The ad stand-in's banner strip, as the network shows it over every screen.
+    engine::sdk::AdPresenter ads;
+    ads.ShowBanner();
+    Frames(1);
+    ui.LayoutAll();
+    engine::Object* strip = app->FindObject("BannerStrip");
+    ASSERT_NE(strip, nullptr);
+    const UiRect banner = strip->GetComponent<engine::ui::RectTransform>()->WorldRect();
     for (const char* name : panels) {
       SCOPED_TRACE(std::string(name) + " at " + std::to_string(int(s.screen.x)) + "x" + std::to_string(int(s.screen.y)));
       engine::panels::UIPanel& panel = PanelManager::Get().Open(name);
@@ -76,6 +86,7 @@ TEST_F(PanelLayoutTest, EveryButtonIsOnScreenApartAndReachableAtEveryWindowSize)
         if (w->GetComponent<engine::ui::Button>() && w->name() != "Logo") {
           EXPECT_EQ(ui.Raycast(r.position + r.size * 0.5f), w) << w->name() << " is covered at its centre";
         }
+        EXPECT_FALSE(Overlap(r, banner)) << w->name() << " lies under the ad banner";
         for (std::size_t i = 0; i < rects.size(); ++i)
           EXPECT_FALSE(Overlap(r, rects[i])) << w->name() << " overlaps " << widgets[i]->name();
         rects.push_back(r);
@@ -84,6 +95,8 @@ TEST_F(PanelLayoutTest, EveryButtonIsOnScreenApartAndReachableAtEveryWindowSize)
       PanelManager::Get().Close(panel);
       Frames(1);
     }
+    ads.HideBanner();
+    Frames(1);
   }
 }
 

@@ -46,7 +46,6 @@
 #include "game/vehicle/CarLightManager.h"
 #include "game/vehicle/CarManager.h"
 #include "game/vehicle/RegisterVehicleComponents.h"
-#include "game/vehicle/VehicleHooks.h"
 #include "engine/camera/RegisterCameraComponents.h"
 #include "engine/panels/PanelManager.h"
 #include "engine/ui/RegisterUiComponents.h"

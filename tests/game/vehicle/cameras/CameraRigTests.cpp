@@ -180,22 +180,20 @@ TEST_F(CameraRigTest, ViewButtonTogglesFirstAndThirdPerson) {
   }
 }
 
-// The car's launch reaches the rig through its hooks: the rig goes to the model's third-person
-// mount, and the orbit camera follows the car and looks at its look-at point.
-TEST_F(CameraRigTest, CarLaunchPlacesTheRigAndFollowsTheCar) {
+// What the car's launch asks of the rig: to go to the model's third-person mount, and the orbit
+// camera to follow the car and look at its look-at point.
+TEST_F(CameraRigTest, TheRigGoesToAMountAndItsOrbitCameraFollowsTheCar) {
   CarControler& car = MakeCar();
   engine::Object& lookat = car.object().AdoptChild(std::make_unique<engine::Object>("lookatPOS"));
   car.lookatPOS.Reset(&lookat);
-  ASSERT_TRUE(VehicleHooks::placeCameraRig);
-  ASSERT_TRUE(VehicleHooks::followCar);
 
   engine::Object& mount = app->CreateObject("ModelSecendPos");
   mount.transform().SetPosition({3.0f, 2.0f, -4.0f});
   mount.transform().SetEulerAngles({10.0f, 90.0f, 0.0f});
-  VehicleHooks::placeCameraRig(mount.transform());
+  rig->PlaceAt(mount.transform());
   ExpectSamePose(rig->transform(), mount.transform());
 
-  VehicleHooks::followCar(car);
+  rig->FollowCar(car);
   EXPECT_EQ(Orbit().follow.Get(), &car.object());
   EXPECT_EQ(Orbit().lookAt.Get(), &lookat);
   EXPECT_EQ(rig->currentPlayerCameraType, PlayerCameraType::Third);

@@ -3,7 +3,12 @@
 #include <string>
 #include <vector>
 
+#include <fstream>
+#include <sstream>
+
 #include "game/core/CarSubject.h"
+#include "game/screens/RegisterScreenComponents.h"
+#include "game/screens/UITip.h"
 #include "game/vehicle/CarGearManager.h"
 #include "tests/game/vehicle/controls/VehicleTestFixture.h"
 
@@ -18,7 +23,24 @@ class GearLeverTest : public VehicleTest {
   GearLeverTest() {
     car = &MakeCar();
     box = &CarGearManager::Instance();
-    UIGear::showTip = [this](const std::string& tip) { tips.push_back(tip); };
+    RegisterScreenComponents();
+    std::ifstream in(std::string(ROADTEST_SOURCE_DIR) + "/content/boot/UITip.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    engine::PlaceTree(engine::ReadObjectDocumentText(text.str(), "UITip.json"));
+  }
+  void WaitForIdleBanner() {
+    for (int i = 0; i < 600 && !Tips().empty(); ++i) Frame();
+    ASSERT_TRUE(Tips().empty());
+  }
+  // What the tip banner shows and has waiting.
+  std::vector<std::string> Tips() const {
+    std::vector<std::string> all;
+    if (UITip* tip = UITip::instance.Get()) {
+      if (tip->isShowing) all.push_back(tip->showContent->text);
+      all.insert(all.end(), tip->allNeedShowTxt.begin(), tip->allNeedShowTxt.end());
+    }
+    return all;
   }
 
   // A new game screen's lever, started in `mode`: the upper row one, three, five; the lower row
@@ -54,7 +76,6 @@ class GearLeverTest : public VehicleTest {
   CarControler* car = nullptr;
   CarGearManager* box = nullptr;
   UIGear* lever = nullptr;
-  std::vector<std::string> tips;
 };
 
 // A change records whether the gear value went up or down (R 1, one 10 ... five 120); the
@@ -134,7 +155,7 @@ TEST_F(GearLeverTest, ReverseIsRefusedWhileRolling) {
   EXPECT_EQ(lever->currentGear, Gear::two);
   EXPECT_EQ(KnobLocal(), knob);
   EXPECT_FALSE(UIGear::isjianDang);
-  EXPECT_TRUE(tips.empty()) << "refused without a word";
+  EXPECT_TRUE(Tips().empty()) << "refused without a word";
 
   car->rigidbodyCar->SetVelocity({0.0f, 0.0f, 0.09f});
   Click("R");
@@ -148,10 +169,10 @@ TEST_F(GearLeverTest, ClosedGroundOffersOnlyOneAndReverse) {
   EXPECT_EQ(box->currentGear, Gear::R);
   for (const char* name : {"two", "three", "four", "five"}) {
     SCOPED_TRACE(name);
-    tips.clear();
+    WaitForIdleBanner();
     UIGear::setIsJiaORJian();
     Click(name);
-    EXPECT_EQ(tips, std::vector<std::string>{"此科目不能换该挡！"});
+    EXPECT_EQ(Tips(), std::vector<std::string>{"此科目不能换该挡！"}) << "on the tip banner";
     EXPECT_EQ(box->currentGear, Gear::R);
     EXPECT_EQ(lever->currentGear, Gear::R);
     EXPECT_FALSE(UIGear::isjiaDang);
@@ -170,7 +191,7 @@ TEST_F(GearLeverTest, FreeDrivingLocksTheLever) {
   EXPECT_EQ(KnobLocal(), knob);
   EXPECT_FALSE(UIGear::isjiaDang);
   EXPECT_FALSE(UIGear::isjianDang);
-  EXPECT_TRUE(tips.empty());
+  EXPECT_TRUE(Tips().empty());
 }
 
 TEST_F(GearLeverTest, ALeverOffTheGameScreenIsNotResetByTheGearBox) {

@@ -27,7 +27,6 @@
 #include "game/vehicle/CarControler.h"
 #include "game/vehicle/CarManager.h"
 #include "game/vehicle/CarModel.h"
-#include "game/vehicle/VehicleHooks.h"
 #include "game/vehicle/cameras/DragRotateCamera.h"
 #include "game/vehicle/controls/RegisterVehicleControlComponents.h"
 #include "game/vehicle/controls/UIGear.h"
@@ -41,10 +40,8 @@ inline constexpr float kScreenH = 720.0f;
 // Process-wide control state goes back to how a fresh process has it.
 inline void ResetControlStatics() {
   AllUIControlManager::Instance().ResetForTests();
-  VehicleHooks::ResetForTests();
   UISteeringWheel::wheelRotateY_1 = UISteeringWheel::wheelRotateY_2 = 0.0f;
   UIGear::setIsJiaORJian();
-  UIGear::showTip = nullptr;
   DragRotateCamera::action = nullptr;
   DragRotateCamera::dragScreenAction = nullptr;
 }
