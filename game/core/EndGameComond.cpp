@@ -28,7 +28,7 @@ namespace {
 Task<void> GoHome() {
   PanelManager::Get().CloseAll();
   PanelManager::Get().Open<UILoadingPanel>();
-  if (CarControler* car = CarControler::InstanceNotAutoCreate()) car->object().SetActive(false);
+  if (CarControler* car = CarControler::InstanceNotAutoCreate()) car->StopCarCollider();
   GameCamera::Instance().EnterHome();
   CarSubject::Instance().setCurrenSubject(Mode::Animation);
   std::string failed;

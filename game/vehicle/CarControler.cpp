@@ -163,7 +163,12 @@ void CarControler::StopMotorValue() {
     if (w) w->motorTorque = 0.0f;
 }
 
-void CarControler::StopCarCollider() { object().SetActive(false); }
+// The pedals are let go as well: a drive that ends with the brake held must not leave the car on
+// the home carrier with its brake lamp lit.
+void CarControler::StopCarCollider() {
+  ResetMotion();
+  object().SetActive(false);
+}
 
 void CarControler::TestGameOver() { engine::panels::PanelManager::Get().Open<UIGameOverPanel>(); }
 

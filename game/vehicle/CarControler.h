@@ -92,7 +92,7 @@ class CarControler : public SceneSingleton<CarControler> {
 
   // Motor torque 0 on the rear wheels; brakes and the rear lamp stay.
   void StopMotorValue();
-  // Puts the car away (before a scene load).
+  // Puts the car away (before a scene load, and on the way home): pedals let go, lamp dark.
   void StopCarCollider();
   // Opens the test-failed panel (a developer's check; nothing calls it).
   static void TestGameOver();

@@ -23,6 +23,7 @@
 #include "engine/ui/Text.h"
 #include "game/taxi/CarTaskSystem.h"
 #include "game/vehicle/CarControler.h"
+#include "game/vehicle/CarLightManager.h"
 #include "game/vehicle/CarManager.h"
 #include "game/assets/BundleStream.h"
 #include "tests/game/assets/AssetContent.h"
@@ -177,12 +178,17 @@ TEST_F(SceneFlowTest, FreeDrivingEntersSaiDaoInOrderAndTheEndCommandReturnsHome)
   EXPECT_EQ(AsyncLoadScen::CarCurrentSubject, Mode::SaiDao);
 
   app->RunFrames(2);  // the start command's last frame
+  CarControler::Instance().SetBrake(true);  // the drive ends with the brake held
+  app->RunFrames(2);
+  ASSERT_TRUE(CarLightManager::Instance().revresLight->activeSelf()) << "the held brake lights the rear lamp";
   GetArchitecture().SendCommand(EndGameComond());
   RunUntil([&] { return AtHome(); });
   ASSERT_TRUE(AtHome());
   EXPECT_EQ(CarSubject::Current(), Mode::Animation) << "after a drive the mode is Animation, not None";
   EXPECT_FALSE(GetArchitecture().GetSystem<CarTaskSystem>().isCanGetTask) << "the end command stops the orders";
   EXPECT_FALSE(CarControler::Instance().object().activeSelf());
+  EXPECT_FALSE(CarControler::Instance().brakeHeld()) << "the pedals are let go on the way home";
+  EXPECT_FALSE(CarLightManager::Instance().revresLight->activeSelf()) << "the car at home shows no brake lamp";
   EXPECT_TRUE(SoundManager::Instance().IsBGMPlayingWith("背景音乐"));
   engine::Object* mark = app->activeScene().FindRoot("HomeCameraView");
   ASSERT_NE(mark, nullptr);
