@@ -158,13 +158,28 @@ void Shots(Town& town, const std::filesystem::path& dir) {
   cameras.SetPlayerCameraActive(PlayerCameraType::First);
   rig.RunSeconds(0.5);
   Shot(town, dir / "town_marker.png");
-  // The passenger waiting at the kerb, seen from behind the car.
-  town.Place(town.Point(0), 11.0f);
+  // The passenger waiting at the kerb on the pick-up mark, seen from the road beside the car
+  // standing a few metres back. The marker sits on the passenger in the player's own view, so
+  // the marker layer is hidden for this staged look.
+  town.Place(town.Point(0), 8.0f);
   cameras.SetPlayerCameraActive(PlayerCameraType::Third);
   engine::OrbitCamera& orbit = *cameras.playerOrbitCamera_Third;
   orbit.m_YAxis.Value = 0.3f;
   rig.RunSeconds(1.0);
-  Shot(town, dir / "passenger_standing.png");
+  {
+    const engine::Transform& point = town.Point(0).transform();
+    engine::Object& eye = rig.app->CreateObject("ShotCamera");
+    eye.transform().SetPosition(point.TransformPoint({-4.6f, 1.7f, -6.5f}));
+    eye.transform().LookAt(point.TransformPoint({0.0f, 1.1f, 0.5f}));
+    auto& lens = eye.AddComponent<engine::CameraComponent>();
+    lens.depth = 5.0f;
+    lens.fieldOfView = 50.0f;
+    engine::Object* markers = NavigationTipManager::NavigationUIParent();
+    if (markers) markers->SetActive(false);
+    Shot(town, dir / "passenger_standing.png");
+    if (markers) markers->SetActive(true);
+    rig.app->DestroyImmediate(eye);
+  }
   // Boarding: seated in the car, seen from the kerb side.
   town.Place(town.Point(0), 1.0f);
   rig.Brake(true);
@@ -203,12 +218,15 @@ void Shots(Town& town, const std::filesystem::path& dir) {
     // From the road beside the car, looking across the pavement where the passenger walks off.
     const engine::Transform& point = town.Point(9).transform();
     engine::Object& eye = rig.app->CreateObject("ShotCamera");
-    eye.transform().SetPosition(point.TransformPoint({-3.5f, 1.9f, -7.0f}));
-    eye.transform().LookAt(point.TransformPoint({3.5f, 1.0f, 0.5f}));
+    eye.transform().SetPosition(point.TransformPoint({-1.2f, 1.7f, -5.0f}));
+    eye.transform().LookAt(point.TransformPoint({3.5f, 1.0f, 0.0f}));
     auto& lens = eye.AddComponent<engine::CameraComponent>();
     lens.depth = 5.0f;
     lens.fieldOfView = 55.0f;
+    engine::Object* markers = NavigationTipManager::NavigationUIParent();  // placed for the player's view, not this one
+    if (markers) markers->SetActive(false);
     Shot(town, dir / "passenger_walking.png");
+    if (markers) markers->SetActive(true);
     rig.app->DestroyImmediate(eye);
   }
   rig.RunSeconds(9.0);

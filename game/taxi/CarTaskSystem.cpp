@@ -188,6 +188,8 @@ Task<void> CarTaskSystem::OnSitCar(int orderId) {
   if (!IsRunning(order, OrderStage::Boarding)) co_return;
   SetStage(*order, OrderStage::AwaitCode);
   auto& phone = engine::panels::PanelManager::Get().Open<UIPhonePanel>(engine::panels::PanelLevel::Common);
+  // Another app left open (the wallet) would cover the ride-code page.
+  phone.OnHomeClick();
   if (PhoneTaxiPanel* app = phone.TaxiPanel.Get())
     app->ShowArriveOrder(currentPassenger ? currentPassenger->carPassWord : std::string());
 }

@@ -198,6 +198,20 @@ TEST_F(OrderEdgeTest, TheCodeIsTakenOnlyWhileThePassengerWaitsForIt) {
   EXPECT_EQ(system().stage(), OrderStage::ToDestination);
 }
 
+TEST_F(OrderEdgeTest, TheRideCodePageComesUpOverWhicheverAppWasOpen) {
+  RunTo(OrderStage::ToPickup);
+  auto& phone = engine::panels::PanelManager::Get().Open<UIPhonePanel>();
+  phone.WalletBtn->Click();
+  ASSERT_TRUE(phone.WalletPanel->object().activeSelf());
+  ApproachKerb(Point(0), 2.0f, 0.5f);
+  BrakeToStop();
+  ASSERT_TRUE(rig->RunUntil([this] { return system().stage() == OrderStage::AwaitCode; }, 4.0));
+  PhoneTaxiPanel& taxi = *phone.TaxiPanel;
+  EXPECT_TRUE(taxi.object().activeInHierarchy());
+  EXPECT_EQ(taxi.currentPage(), taxi.ArriveOrderPanel.Get());
+  EXPECT_FALSE(phone.WalletPanel->object().activeSelf()) << "the wallet would hide the ride code";
+}
+
 TEST_F(OrderEdgeTest, RideCodesAreFourDigitsFrom1000To9998) {
   Passenger& p = app().CreateObject("P").AddComponent<Passenger>();
   int low = 10000, high = 0;
