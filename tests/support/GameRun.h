@@ -9,24 +9,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "tests/support/SourceFiles.h"
 #include "tests/support/TestFolders.h"
 
 namespace testsupport {
-
-inline std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-inline nlohmann::json ReadJson(const std::filesystem::path& path) { return nlohmann::json::parse(ReadFile(path)); }
 
 // Whether the event has every one of `fields` with the same value.
 inline bool HasFields(const nlohmann::json& event, const nlohmann::json& fields) {
