@@ -8,56 +8,24 @@
 #include <span>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "../../support/TestFolders.h"
 #include "engine/render/Image.h"
 #include "engine/store/AtomicFile.h"
+#include "tests/support/GameRun.h"
+#include "tests/support/TestFolders.h"
 
 namespace {
 
 using nlohmann::json;
-
-struct RunResult {
-  int status = -1;
-  std::vector<json> events;
-  std::string errors;
-
-  std::vector<json> Of(const std::string& kind) const {
-    std::vector<json> out;
-    for (const auto& e : events)
-      if (e.value("event", "") == kind) out.push_back(e);
-    return out;
-  }
-};
-
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using RunResult = testsupport::GameRun;
 
 RunResult RunScript(const char* binary, const json& script, const std::string& extra = "", const std::string& tag = "run",
                     bool windowed = false) {
-  const auto dir = testsupport::ScratchFolder() / tag;
-  std::filesystem::create_directories(dir);
-  std::ofstream(dir / "script.json") << script.dump(1);
-  const std::string cmd = (windowed ? "SDL_VIDEODRIVER=offscreen " : "") + std::string(binary) +
-                          (windowed ? "" : " --headless") + " --data-dir " + (dir / "data").string() + " --script " +
-                          (dir / "script.json").string() + " --events " + (dir / "events.jsonl").string() + " " + extra +
-                          " >/dev/null 2>" + (dir / "errors.txt").string();
-  const int status = std::system(cmd.c_str());
-  RunResult run;
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  run.errors = ReadFile(dir / "errors.txt");
-  std::ifstream events(dir / "events.jsonl");
-  for (std::string line; std::getline(events, line);) run.events.push_back(json::parse(line));
-  return run;
+  return testsupport::RunScript(script, tag, {.program = binary, .arguments = extra, .videoDriver = windowed ? "offscreen" : ""});
 }
 
 float Distance2D(const json& pos, float x, float z) { return std::hypot(pos[0].get<float>() - x, pos[2].get<float>() - z); }
