@@ -42,13 +42,20 @@ std::string ReadFile(const std::filesystem::path& path) {
   return s.str();
 }
 
+// Where a run draws: nowhere (headless), on SDL's offscreen driver, or in a window on a virtual
+// X display of 1280 x 720.
+enum class Display { None, Offscreen, Xvfb };
+
 RunResult RunScript(const char* binary, const json& script, const std::string& extra = "", const std::string& tag = "run",
-                    bool windowed = false) {
+                    Display display = Display::None) {
   const auto dir = testsupport::ScratchFolder() / tag;
   std::filesystem::create_directories(dir);
   std::ofstream(dir / "script.json") << script.dump(1);
-  const std::string cmd = (windowed ? "SDL_VIDEODRIVER=offscreen " : "") + std::string(binary) +
-                          (windowed ? "" : " --headless") + " --data-dir " + (dir / "data").string() + " --script " +
+  const char* launcher = display == Display::Offscreen ? "SDL_VIDEODRIVER=offscreen "
+                         : display == Display::Xvfb    ? "SDL_VIDEODRIVER=x11 xvfb-run -a -s '-screen 0 1280x720x24' "
+                                                       : "";
+  const std::string cmd = launcher + std::string(binary) + (display == Display::None ? " --headless" : "") +
+                          " --data-dir " + (dir / "data").string() + " --script " +
                           (dir / "script.json").string() + " --events " + (dir / "events.jsonl").string() + " " + extra +
                           " >/dev/null 2>" + (dir / "errors.txt").string();
   const int status = std::system(cmd.c_str());
@@ -283,7 +290,7 @@ TEST(ScriptedRun, ShotWritesTheNextDrawnFrameInTheWindowAndNothingHeadless) {
   EXPECT_NE(headless.errors.find("shot steps write no picture"), std::string::npos) << headless.errors;
   EXPECT_FALSE(std::filesystem::exists(picture));
 
-  const RunResult windowed = RunScript(ROADTEST_STAGE_BINARY, script, "--seconds 30", "windowed", true);
+  const RunResult windowed = RunScript(ROADTEST_STAGE_BINARY, script, "--seconds 30", "windowed", Display::Offscreen);
   if (windowed.errors.find("no window") != std::string::npos) GTEST_SKIP() << "this machine opens no window: " << windowed.errors;
   ASSERT_EQ(windowed.status, 0) << windowed.errors;
   const auto bytes = engine::ReadWholeFile(picture);
@@ -300,6 +307,36 @@ TEST(ScriptedRun, ShotWritesTheNextDrawnFrameInTheWindowAndNothingHeadless) {
       colours.insert(px[0] << 16 | px[1] << 8 | px[2]);
     }
   EXPECT_GT(colours.size(), 10u);
+}
+
+// A resize step resizes the window itself: a shot after it holds the whole screen at the new
+// size, drawn to its top edge, on a display smaller than the window.
+TEST(ScriptedRun, AResizeStepResizesTheWindowSoAShotAfterItHoldsTheWholeScreen) {
+  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xvfb-run here";
+  const auto picture = testsupport::ScratchFolder() / "screens" / "home-1024x768.png";
+  const json script = json::array({{{"until", {{"event", "panel"}, {"name", "UIHomePanel"}, {"action", "open"}}}, {"timeout", 20}},
+                                   {{"resize", {1024, 768}}},
+                                   {{"hold", 0.5}},
+                                   {{"shot", picture.string()}},
+                                   {{"action", "quit"}}});
+  const RunResult run = RunScript(ROADTEST_GAME_BINARY, script, "--seconds 60", "xvfb", Display::Xvfb);
+  if (run.errors.find("no window") != std::string::npos) GTEST_SKIP() << "no window on the virtual display: " << run.errors;
+  ASSERT_EQ(run.status, 0) << run.errors;
+  const auto bytes = engine::ReadWholeFile(picture);
+  std::string why;
+  const auto image = engine::render::DecodePng(std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), 4096, why);
+  ASSERT_TRUE(image) << why;
+  EXPECT_EQ(image->width, 1024);
+  EXPECT_EQ(image->height, 768);
+  // A frame drawn for a smaller window leaves bands of one colour where it did not reach.
+  for (const int y : {2, image->height / 2, image->height - 3}) {
+    std::set<std::uint32_t> colours;
+    for (int x = 0; x < image->width; x += 16) {
+      const auto px = image->At(x, y);
+      colours.insert(px[0] << 16 | px[1] << 8 | px[2]);
+    }
+    EXPECT_GT(colours.size(), 1u) << "row " << y << " is drawn";
+  }
 }
 
 // The whole way a player takes: the home screen's road-test button, the loading panel, the game
