@@ -8,63 +8,24 @@
 #include <span>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "../../support/TestFolders.h"
 #include "engine/render/Image.h"
 #include "engine/store/AtomicFile.h"
+#include "tests/support/GameRun.h"
+#include "tests/support/TestFolders.h"
 
 namespace {
 
 using nlohmann::json;
-
-struct RunResult {
-  int status = -1;
-  std::vector<json> events;
-  std::string errors;
-
-  std::vector<json> Of(const std::string& kind) const {
-    std::vector<json> out;
-    for (const auto& e : events)
-      if (e.value("event", "") == kind) out.push_back(e);
-    return out;
-  }
-};
-
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-// Where a run draws: nowhere (headless), on SDL's offscreen driver, or in a window on a virtual
-// X display of 1280 x 720.
-enum class Display { None, Offscreen, Xvfb };
+using RunResult = testsupport::GameRun;
 
 RunResult RunScript(const char* binary, const json& script, const std::string& extra = "", const std::string& tag = "run",
-                    Display display = Display::None) {
-  const auto dir = testsupport::ScratchFolder() / tag;
-  std::filesystem::create_directories(dir);
-  std::ofstream(dir / "script.json") << script.dump(1);
-  const char* launcher = display == Display::Offscreen ? "SDL_VIDEODRIVER=offscreen "
-                         : display == Display::Xvfb    ? "SDL_VIDEODRIVER=x11 xvfb-run -a -s '-screen 0 1280x720x24' "
-                                                       : "";
-  const std::string cmd = launcher + std::string(binary) + (display == Display::None ? " --headless" : "") +
-                          " --data-dir " + (dir / "data").string() + " --script " +
-                          (dir / "script.json").string() + " --events " + (dir / "events.jsonl").string() + " " + extra +
-                          " >/dev/null 2>" + (dir / "errors.txt").string();
-  const int status = std::system(cmd.c_str());
-  RunResult run;
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  run.errors = ReadFile(dir / "errors.txt");
-  std::ifstream events(dir / "events.jsonl");
-  for (std::string line; std::getline(events, line);) run.events.push_back(json::parse(line));
-  return run;
+                    bool windowed = false) {
+  return testsupport::RunScript(script, tag, {.program = binary, .arguments = extra, .windowed = windowed});
 }
 
 float Distance2D(const json& pos, float x, float z) { return std::hypot(pos[0].get<float>() - x, pos[2].get<float>() - z); }
@@ -290,7 +251,7 @@ TEST(ScriptedRun, ShotWritesTheNextDrawnFrameInTheWindowAndNothingHeadless) {
   EXPECT_NE(headless.errors.find("shot steps write no picture"), std::string::npos) << headless.errors;
   EXPECT_FALSE(std::filesystem::exists(picture));
 
-  const RunResult windowed = RunScript(ROADTEST_STAGE_BINARY, script, "--seconds 30", "windowed", Display::Offscreen);
+  const RunResult windowed = RunScript(ROADTEST_STAGE_BINARY, script, "--seconds 30", "windowed", true);
   if (windowed.errors.find("no window") != std::string::npos) GTEST_SKIP() << "this machine opens no window: " << windowed.errors;
   ASSERT_EQ(windowed.status, 0) << windowed.errors;
   const auto bytes = engine::ReadWholeFile(picture);
@@ -319,7 +280,12 @@ TEST(ScriptedRun, AResizeStepResizesTheWindowSoAShotAfterItHoldsTheWholeScreen) 
                                    {{"hold", 0.5}},
                                    {{"shot", picture.string()}},
                                    {{"action", "quit"}}});
-  const RunResult run = RunScript(ROADTEST_GAME_BINARY, script, "--seconds 60", "xvfb", Display::Xvfb);
+  // In a window on a virtual X display of 1280 x 720, smaller than the window will be.
+  const RunResult run = testsupport::RunScript(
+      script, "xvfb",
+      {.program = "xvfb-run -a -s '-screen 0 1280x720x24' env SDL_VIDEODRIVER=x11 " + std::string(ROADTEST_GAME_BINARY),
+       .arguments = "--seconds 60",
+       .windowed = true});
   if (run.errors.find("no window") != std::string::npos) GTEST_SKIP() << "no window on the virtual display: " << run.errors;
   ASSERT_EQ(run.status, 0) << run.errors;
   const auto bytes = engine::ReadWholeFile(picture);

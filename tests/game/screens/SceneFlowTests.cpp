@@ -53,13 +53,7 @@ fs::path DataWithScene(const fs::path& root, const std::string& scene, const std
   }
   fs::create_directory_symlink(testsupport::BuiltDataFolder().parent_path() / "content-gen" / "clips", pack / "clips");
   const fs::path data = root / "data";
-  fs::create_directories(data);
-  for (const auto& entry : fs::directory_iterator(testsupport::BuiltDataFolder())) {
-    const std::string name = entry.path().filename().string();
-    if (name == "Packages" || name == "BuildinFileManifest.json") continue;
-    if (entry.is_directory()) fs::create_directory_symlink(entry.path(), data / name);
-    else fs::create_symlink(entry.path(), data / name);
-  }
+  testsupport::LinkBuiltDataButPackage(data);
   assettest::ContentFolder folder(pack);
   if (!replacement.empty()) folder.Scene(scene, replacement);
   folder.Pack(data, BundleStream::KEY);

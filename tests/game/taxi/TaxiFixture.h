@@ -53,14 +53,8 @@ inline std::filesystem::path PackageWithout(const std::filesystem::path& root, c
       content.Raw(fs::path("content") / folder / entry.path().filename(), text.str());
     }
   }
-  fs::create_directories(data);
-  for (const auto& entry : fs::directory_iterator(testsupport::BuiltDataFolder())) {
-    const std::string name = entry.path().filename().string();
-    if (name == "Packages" || name == "BuildinFileManifest.json") continue;
-    if (name == "Config" && !passengerTable.empty()) continue;
-    if (entry.is_directory()) fs::create_directory_symlink(entry.path(), data / name);
-    else fs::create_symlink(entry.path(), data / name);
-  }
+  // A passenger table of the test's own goes into a config folder of its own.
+  testsupport::LinkBuiltDataButPackage(data, passengerTable.empty() ? std::set<std::string>{} : std::set<std::string>{"Config"});
   if (!passengerTable.empty()) {
     const fs::path bytes = data / "Config" / "bytes";
     fs::create_directories(bytes);

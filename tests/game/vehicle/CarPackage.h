@@ -30,13 +30,7 @@ inline std::filesystem::path CarPackageData(const std::filesystem::path& root,
   }
   for (const auto& [address, json] : replaced) content.Template(address, json);
   // Everything else of the build's data folder as it is.
-  fs::create_directories(data);
-  for (const auto& entry : fs::directory_iterator(testsupport::BuiltDataFolder())) {
-    const std::string name = entry.path().filename().string();
-    if (name == "Packages" || name == "BuildinFileManifest.json") continue;
-    if (entry.is_directory()) fs::create_directory_symlink(entry.path(), data / name);
-    else fs::create_symlink(entry.path(), data / name);
-  }
+  testsupport::LinkBuiltDataButPackage(data);
   content.Pack(data, BundleStream::KEY);
   return data;
 }
