@@ -294,8 +294,9 @@ TEST(ScriptedRun, AResizeStepResizesTheWindowSoAShotAfterItHoldsTheWholeScreen) 
   ASSERT_TRUE(image) << why;
   EXPECT_EQ(image->width, 1024);
   EXPECT_EQ(image->height, 768);
-  // A frame drawn for a smaller window leaves bands of one colour where it did not reach.
-  for (const int y : {2, image->height / 2, image->height - 3}) {
+  // A frame drawn for the old, lower window leaves a band of one colour along the top, where it
+  // did not reach; the home screen's buildings, sky and title stand there.
+  for (const int y : {2, 24, 45, image->height / 2}) {
     std::set<std::uint32_t> colours;
     for (int x = 0; x < image->width; x += 16) {
       const auto px = image->At(x, y);
