@@ -9,24 +9,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "tests/support/SourceFiles.h"
 #include "tests/support/TestFolders.h"
 
 namespace testsupport {
-
-inline std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-inline nlohmann::json ReadJson(const std::filesystem::path& path) { return nlohmann::json::parse(ReadFile(path)); }
 
 // Whether the event has every one of `fields` with the same value.
 inline bool HasFields(const nlohmann::json& event, const nlohmann::json& fields) {
@@ -71,15 +62,16 @@ struct GameRun {
 struct RunOptions {
   std::string program = ROADTEST_GAME_BINARY;
   std::string arguments;  // more of the command line, such as "--seconds 30"
-  bool windowed = false;  // a window on SDL's offscreen driver instead of --headless
+  std::string videoDriver;  // a window on this SDL video driver ("offscreen"); none: --headless
 };
 
 // Runs the program with the folder `dir` (made if missing) keeping its data folder, its event
 // log and its standard error.
 inline GameRun RunGameIn(const std::filesystem::path& dir, const RunOptions& options = {}) {
   std::filesystem::create_directories(dir);
-  const std::string cmd = (options.windowed ? "SDL_VIDEODRIVER=offscreen " : "") + options.program +
-                          (options.windowed ? "" : " --headless") + " --data-dir " + (dir / "data").string() +
+  const bool windowed = !options.videoDriver.empty();
+  const std::string cmd = (windowed ? "SDL_VIDEODRIVER=" + options.videoDriver + " " : "") + options.program +
+                          (windowed ? "" : " --headless") + " --data-dir " + (dir / "data").string() +
                           " --events " + (dir / "events.jsonl").string() + " " + options.arguments + " >/dev/null 2>" +
                           (dir / "errors.txt").string();
   const int status = std::system(cmd.c_str());

@@ -17,7 +17,7 @@
 #include "game/screens/UITip.h"
 #include "../screens/ScreensFixture.h"
 #include "tests/support/AdStandIn.h"
-#include "tests/support/PanelsFromContent.h"
+#include "tests/support/FromContent.h"
 
 class AdTest : public ScreensTest {
  protected:

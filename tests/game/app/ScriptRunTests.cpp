@@ -25,7 +25,7 @@ using RunResult = testsupport::GameRun;
 
 RunResult RunScript(const char* binary, const json& script, const std::string& extra = "", const std::string& tag = "run",
                     bool windowed = false) {
-  return testsupport::RunScript(script, tag, {.program = binary, .arguments = extra, .windowed = windowed});
+  return testsupport::RunScript(script, tag, {.program = binary, .arguments = extra, .videoDriver = windowed ? "offscreen" : ""});
 }
 
 float Distance2D(const json& pos, float x, float z) { return std::hypot(pos[0].get<float>() - x, pos[2].get<float>() - z); }

@@ -7,7 +7,7 @@
 #include "game/core/CheckNetWork.h"
 #include "game/screens/RegisterScreenComponents.h"
 #include "game/screens/UIOffLinePanel.h"
-#include "tests/support/PanelsFromContent.h"
+#include "tests/support/FromContent.h"
 
 // The watchdog with the real offline panel from content/panels; `opened` counts the times the
 // notice came on screen (made, or shown again).

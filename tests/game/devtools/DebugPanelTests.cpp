@@ -19,7 +19,7 @@
 #include "game/exam/CarScore.h"
 #include "game/exam/CarStateManager.h"
 #include "tests/support/BootedGame.h"
-#include "tests/support/PanelsFromContent.h"
+#include "tests/support/FromContent.h"
 
 namespace {
 

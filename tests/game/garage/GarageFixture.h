@@ -4,12 +4,9 @@
 // and the ad network stand-in (videos of a second).
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "engine/panels/PanelManager.h"
-#include "engine/serial/Document.h"
 #include "game/ads/ADModel.h"
 #include "game/core/Events.h"
 #include "game/garage/ChangeApprenceArea.h"
@@ -19,15 +16,8 @@
 #include "game/vehicle/cameras/GameCamera.h"
 #include "tests/support/AdStandIn.h"
 #include "tests/support/BootedGame.h"
-#include "tests/support/PanelsFromContent.h"
+#include "tests/support/FromContent.h"
 #include "tests/support/TestFolders.h"
-
-inline std::string ReadSource(const std::string& relative) {
-  std::ifstream in(std::string(ROADTEST_SOURCE_DIR) + "/" + relative, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 class GarageTest : public ::testing::Test {
  protected:
@@ -35,7 +25,7 @@ class GarageTest : public ::testing::Test {
     rig = testsupport::GameBeforeBoot();
     testsupport::StartAdStandIn();
     rig->Boot();
-    engine::PlaceTree(engine::ReadObjectDocumentText(ReadSource("content/templates/GameCamera.json"), "GameCamera.json"));
+    testsupport::PlaceFromContent("templates/GameCamera.json");
     ScreensSetup::CreateTipOverlay(testsupport::BuiltDataFolder() / "Boot" / "UITip.json");
     // The home scene's marks: the display spot and the garage camera's place.
     engine::Object& area = rig->app->CreateObject("ChangeApprenceArea");

@@ -8,7 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
-#include "tests/support/PanelsFromContent.h"
+#include "tests/support/FromContent.h"
 
 namespace {
 

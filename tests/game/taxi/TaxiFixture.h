@@ -8,7 +8,6 @@
 #include <fstream>
 #include <memory>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -33,6 +32,7 @@
 #include "tests/game/assets/AssetContent.h"
 #include "tests/game/vehicle/DriveRig.h"
 #include "tests/game/vehicle/VehicleFixture.h"
+#include "tests/support/SourceFiles.h"
 #include "tests/support/TestFolders.h"
 
 namespace taxitest {
@@ -47,10 +47,7 @@ inline std::filesystem::path PackageWithout(const std::filesystem::path& root, c
   for (const char* folder : {"templates", "panels", "scenes", "animations", "avatars"}) {
     for (const auto& entry : fs::directory_iterator(source / folder)) {
       if (entry.path().extension() != ".json" || removed.count(entry.path().stem().string())) continue;
-      std::ifstream in(entry.path());
-      std::stringstream text;
-      text << in.rdbuf();
-      content.Raw(fs::path("content") / folder / entry.path().filename(), text.str());
+      content.Raw(fs::path("content") / folder / entry.path().filename(), testsupport::ReadFile(entry.path()));
     }
   }
   // A passenger table of the test's own goes into a config folder of its own.
