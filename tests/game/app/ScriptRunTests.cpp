@@ -283,9 +283,9 @@ TEST(ScriptedRun, AResizeStepResizesTheWindowSoAShotAfterItHoldsTheWholeScreen) 
   // In a window on a virtual X display of 1280 x 720, smaller than the window will be.
   const RunResult run = testsupport::RunScript(
       script, "xvfb",
-      {.program = "xvfb-run -a -s '-screen 0 1280x720x24' env SDL_VIDEODRIVER=x11 " + std::string(ROADTEST_GAME_BINARY),
+      {.program = "xvfb-run -a -s '-screen 0 1280x720x24' " + std::string(ROADTEST_GAME_BINARY),
        .arguments = "--seconds 60",
-       .windowed = true});
+       .videoDriver = "x11"});
   if (run.errors.find("no window") != std::string::npos) GTEST_SKIP() << "no window on the virtual display: " << run.errors;
   ASSERT_EQ(run.status, 0) << run.errors;
   const auto bytes = engine::ReadWholeFile(picture);
