@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/platform/DriverAllocations.h"
 #include "engine/platform/Input.h"
@@ -85,6 +87,16 @@ int Window::Height() const {
   int w = 0, h = 0;
   SDL_GL_GetDrawableSize(window_.get(), &w, &h);
   return h;
+}
+
+void Window::Resize(int width, int height) {
+  // SDL sizes windows in window units, which differ from drawable pixels on high-DPI screens.
+  int windowW = 0, windowH = 0;
+  SDL_GetWindowSize(window_.get(), &windowW, &windowH);
+  const int pixelW = Width(), pixelH = Height();
+  const double sx = pixelW > 0 ? static_cast<double>(windowW) / pixelW : 1.0;
+  const double sy = pixelH > 0 ? static_cast<double>(windowH) / pixelH : 1.0;
+  SDL_SetWindowSize(window_.get(), std::max(1, static_cast<int>(width * sx + 0.5)), std::max(1, static_cast<int>(height * sy + 0.5)));
 }
 
 void Window::SwapBuffers() { SDL_GL_SwapWindow(window_.get()); }

@@ -55,6 +55,9 @@ class Window : public InputBackend {
   // Drawable size in pixels.
   int Width() const;
   int Height() const;
+  // Asks for a drawable size of `width` x `height` pixels, as a user dragging the border would
+  // (a script's resize step). The size the window gets arrives as a resize event of a later Pump.
+  void Resize(int width, int height);
   void SetTitle(std::string_view title);
 
   // The system's text input (on-screen keyboard on phones, IME on desktops): Text events arrive

@@ -111,6 +111,7 @@ int GameRunner::Run(const CommandLine& options, std::ostream& errors, std::funct
   if (script) {
     runner = std::make_unique<ScriptRunner>(std::move(*script), window.windowed(), errors);
     runner->SetInner(window.input());
+    runner->SetWindow(window.window());
     engine::InputService::Get().SetBackend(runner.get());
   }
 

@@ -8,6 +8,7 @@
 #include "engine/core/EventLog.h"
 #include "engine/graphics/RenderService.h"
 #include "engine/physicsscene/Rigidbody.h"
+#include "engine/platform/Window.h"
 #include "engine/render/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/UiService.h"
@@ -124,6 +125,9 @@ void ScriptRunner::Start(const ScriptStep& step) {
   using K = ScriptStep::Kind;
   switch (step.kind) {
     case K::Raw:
+      // A resize also resizes the real window, so what is drawn (and shot) is the whole UI at
+      // the new size; the UI takes the size at once, and the window reports what it got.
+      if (window_ && step.body.contains("resize")) window_->Resize(step.body["resize"][0].get<int>(), step.body["resize"][1].get<int>());
       queue_.LoadJson(nlohmann::json::array({step.body}), "script");
       break;
     case K::Quit:

@@ -21,6 +21,9 @@
 #include "game/app/Script.h"
 
 class WaypointDriver;
+namespace engine {
+class Window;
+}
 
 class ScriptRunner : public engine::InputBackend {
  public:
@@ -32,6 +35,8 @@ class ScriptRunner : public engine::InputBackend {
 
   // The source the script's input joins (the window), or none headless.
   void SetInner(engine::InputBackend* inner) { inner_ = inner; }
+  // The window a resize step resizes (none headless: the step then resizes the UI alone).
+  void SetWindow(engine::Window* window) { window_ = window; }
   void Pump(engine::Input& input) override;
 
   bool failed() const { return !failure_.empty(); }
@@ -57,6 +62,7 @@ class ScriptRunner : public engine::InputBackend {
   bool windowed_;
   std::ostream& errors_;
   engine::InputBackend* inner_ = nullptr;
+  engine::Window* window_ = nullptr;
   engine::InputScript queue_;  // the script's own input, delivered after the window's
   PlayerControls hands_;
 

@@ -34,6 +34,8 @@ class WindowedRun {
   bool windowed() const { return window_ != nullptr; }
   // The window's input, for a script to join (none headless).
   engine::InputBackend* input() const;
+  // The window itself (none headless).
+  engine::Window* window() const { return window_.get(); }
 
   // With a window: gives the App's render service the OpenGL renderer and makes the window the
   // input backend. Headless: real time follows frame time, so a run repeats exactly.

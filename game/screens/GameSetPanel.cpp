@@ -5,14 +5,12 @@
 #include "engine/core/Log.h"
 #include "game/core/EndGameComond.h"
 #include "game/core/GameArchitecture.h"
+#include "game/screens/InDriveSettings.h"
 #include "game/vehicle/cameras/DragRotateCamera.h"
 
 namespace {
-template <class T>
-void Bind(const engine::Handle<engine::ui::Button>& button, T&& handler) {
-  if (auto* b = button.Get()) b->onClick.AddListener(std::forward<T>(handler));
-}
-engine::Object* ObjectOf(engine::Component* c) { return c ? &c->object() : nullptr; }
+using InDriveSettings::Bind;
+using InDriveSettings::ObjectOf;
 void Show(const engine::Handle<engine::Object>& o, bool shown) {
   if (engine::Object* obj = o.Get()) obj->SetActive(shown);
 }
@@ -45,31 +43,16 @@ void GameSetPanel::Reflect(engine::TypeBuilder<GameSetPanel>& t) {
       .Field("fpsTxt", &GameSetPanel::fpsTxt);
 }
 
-PracticeMode::Controls GameSetPanel::Practice() {
-  return {carStatetoggle.Get(), ObjectOf(tipPanelOn.Get()), ObjectOf(tipPanelOff.Get()), ObjectOf(setCarPosBtn.Get()),
-          isKnow};
-}
+PracticeMode::Controls GameSetPanel::Practice() { return InDriveSettings::Practice(*this); }
 
 void GameSetPanel::Start() {
-  if (!dataManager) dataManager.Reset(DataManager::InstanceNotAutoCreate());
-  if (auto* reset = ObjectOf(setCarPosBtn.Get())) reset->SetActive(false);
-  isKnow = false;
-  Bind(closeBtn, [this] { closeClick(); });
+  InDriveSettings::Start(*this);
   Bind(upBtnPos, [this] { setCamPosZ(1); });
   Bind(downBtnPos, [this] { setCamPosZ(-1); });
   Bind(leftBtnPos, [this] { setCamPosY(1); });
   Bind(rightBtnPos, [this] { setCamPosY(-1); });
   Bind(upBtnPosRotate, [this] { setCamRotateX(-1); });
   Bind(downBtnPosRotate, [this] { setCamRotateX(1); });
-  if (auto* s = dragSlider.Get()) s->onValueChanged.AddListener([this](float v) { setDragValue(v); });
-  if (auto* t = carStatetoggle.Get()) t->onValueChanged.AddListener([this](bool on) { carstateToggle(on); });
-  Bind(tipKnowBtn, [this] { tipKonwClick(); });
-  Bind(tipCanselBtn, [this] { tipCanselClick(); });
-  Bind(tipKnowBtnoff, [this] { tipKonwOffClick(); });
-  Bind(tipCanselBtnoff, [this] { tipCanselOffClick(); });
-  Bind(setCarPosBtn, [this] { setCarPosClick(); });
-  if (auto* t = hideMirrortoggle.Get()) t->onValueChanged.AddListener([this](bool on) { hideMirroe(on); });
-  if (auto* t = fpstoggle.Get()) t->onValueChanged.AddListener([this](bool on) { setFps(on); });
   started_ = true;
   initData();
   object().SetActive(false);  // shown by the scene's settings button
@@ -81,12 +64,12 @@ void GameSetPanel::OnEnable() {
 }
 
 void GameSetPanel::initData() {
-  DataManager* dm = dataManager.Get();
-  if (!dm || !dm->data) {
+  const Data* saved = InDriveSettings::Record(dataManager);
+  if (!saved) {
     engine::Log::Error("dataManager空");
     return;
   }
-  const Data& data = *dm->data;
+  const Data& data = *saved;
   if (engine::Object* mount = outSideCamPos.Get()) {
     mount->transform().SetLocalPosition(data.outCameraPos.getPos());
     mount->transform().SetLocalRotation(data.outCameraRotate.getRotate());
@@ -94,13 +77,8 @@ void GameSetPanel::initData() {
     engine::Log::Error("dataManager空1");
     engine::Log::Error("dataManager空2");
   }
-  if (auto* s = dragSlider.Get()) s->SetValue(data.dragScreenValue);
-  else engine::Log::Error("dataManager空3");
   hideMirroe(data.isHideMirro);
-  if (auto* t = hideMirrortoggle.Get()) t->SetIsOn(data.isHideMirro);
-  else engine::Log::Error("dataManager空4");
-  if (auto* t = fpstoggle.Get()) t->SetIsOn(data.isFps);
-  else engine::Log::Error("dataManager空5");
+  InDriveSettings::ShowSaved(*this, data);
 }
 
 float GameSetPanel::NudgedHeight(float y, int step, float change) {
@@ -147,12 +125,12 @@ void GameSetPanel::setDragValue(float value) {
 void GameSetPanel::hideMirroe(bool ison) {
   Show(leftMirror, !ison);
   Show(rightMirror, !ison);
-  if (DataManager* dm = dataManager.Get(); dm && dm->data) dm->data->isHideMirro = ison;
+  if (Data* data = InDriveSettings::Record(dataManager)) data->isHideMirro = ison;
 }
 
 void GameSetPanel::setFps(bool show) {
   Show(fpsTxt, show);
-  if (DataManager* dm = dataManager.Get(); dm && dm->data) dm->data->isFps = show;
+  if (Data* data = InDriveSettings::Record(dataManager)) data->isFps = show;
 }
 
 void GameSetPanel::carstateToggle(bool on) { PracticeMode::OnToggle(Practice(), on); }

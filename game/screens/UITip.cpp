@@ -13,9 +13,13 @@ void UITip::Awake() {
   if (!instance.Alive()) instance.Reset(this);
 }
 
-void UITip::Start() {
+void UITip::ReadMarks() {
   if (engine::Object* s = TipStartPos.Get()) startPos = s->transform().position();
   if (engine::Object* e = TipEndPos.Get()) endPos = e->transform().position();
+}
+
+void UITip::Start() {
+  ReadMarks();
   if (engine::Object* banner = uiTip.Get()) {
     banner->transform().SetPosition(startPos);
     showContent.Reset(banner->GetComponentInChildren<engine::ui::Text>(true));
@@ -39,6 +43,7 @@ void UITip::setAnimation(const std::string& content) {
     return;
   }
   engine::EventLog::Emit("tip", {{"text", content}});
+  ReadMarks();
   engine::TweenManager::Get().KillByKey(&banner->transform());
   engine::Handle<UITip> self(this);
   engine::TweenPosition(banner->transform(), endPos, {.duration = duration, .onComplete = [self] {
@@ -54,6 +59,7 @@ engine::tasks::Task<void> UITip::backStartPos() {
     isShowing = false;
     co_return;
   }
+  ReadMarks();
   engine::Handle<UITip> self(this);
   engine::TweenPosition(banner->transform(), startPos, {.duration = duration, .onComplete = [self] {
                           if (UITip* tip = self.Get()) tip->isShowing = false;

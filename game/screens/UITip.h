@@ -44,6 +44,9 @@ class UITip : public engine::Component {
   void Start() override;
 
  private:
+  // The marks' world positions. The marks are anchored to the screen, which a resized window
+  // moves, so every slide reads them again.
+  void ReadMarks();
   engine::tasks::Task<void> showSaveContent();
   engine::tasks::Task<void> backStartPos();
 };

@@ -2,6 +2,7 @@
 // Scratch and data folders for tests, from the environment CTest gives each test.
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -26,6 +27,18 @@ inline std::filesystem::path ScratchFolder() {
 inline std::filesystem::path BuiltDataFolder() {
   const char* dir = std::getenv("ROADTEST_TEST_DATA");
   return dir && *dir ? std::filesystem::path(dir) : std::filesystem::path(ROADTEST_DATA_DIR);
+}
+
+// Links every entry of the build's data folder into `data` (made if missing) but the package
+// (its folder and its manifest) and the entries named in `skip`, for a test that packs its own.
+inline void LinkBuiltDataButPackage(const std::filesystem::path& data, const std::set<std::string>& skip = {}) {
+  std::filesystem::create_directories(data);
+  for (const auto& entry : std::filesystem::directory_iterator(BuiltDataFolder())) {
+    const std::string name = entry.path().filename().string();
+    if (name == "Packages" || name == "BuildinFileManifest.json" || skip.count(name)) continue;
+    if (entry.is_directory()) std::filesystem::create_directory_symlink(entry.path(), data / name);
+    else std::filesystem::create_symlink(entry.path(), data / name);
+  }
 }
 
 }  // namespace testsupport

@@ -3,45 +3,29 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <string>
 
 #include <SDL.h>
 
-#include "../../support/TestFolders.h"
 #include "engine/core/App.h"
 #include "engine/graphics/RenderService.h"
 #include "engine/platform/InputService.h"
-#include "engine/platform/Window.h"
-#include "engine/render/GlRenderer.h"
 #include "game/app/WindowedRun.h"
+#include "tests/support/GameRun.h"
+#include "tests/support/OffscreenGl.h"
 
 namespace {
 
-struct GameRun {
-  int exitCode = -1;
-  std::string errors;
-};
+using testsupport::GameRun;
 
 GameRun RunGame(const std::string& videoDriver, const std::string& args) {
-  const auto dir = testsupport::ScratchFolder();
-  const auto errorsFile = dir / "stderr.txt";
-  const std::string cmd = "SDL_VIDEODRIVER=" + videoDriver + " " + std::string(ROADTEST_GAME_BINARY) + " " + args +
-                          " --data-dir " + (dir / "data").string() + " 2>" + errorsFile.string() + " >/dev/null";
-  const int status = std::system(cmd.c_str());
-  GameRun run;
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  std::ifstream in(errorsFile);
-  std::stringstream text;
-  text << in.rdbuf();
-  run.errors = text.str();
-  return run;
+  return testsupport::RunGameIn(testsupport::ScratchFolder(), {.arguments = args, .videoDriver = videoDriver});
 }
 
 TEST(WindowedRun, WithoutAWindowItSaysWhyAndRunsHeadless) {
   const GameRun run = RunGame("nonexistent", "--frames 5");
-  EXPECT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_EQ(run.status, 0) << run.errors;
   EXPECT_NE(run.errors.find("no window"), std::string::npos) << run.errors;
   EXPECT_NE(run.errors.find("running headless"), std::string::npos) << run.errors;
 }
@@ -49,19 +33,9 @@ TEST(WindowedRun, WithoutAWindowItSaysWhyAndRunsHeadless) {
 // Whether this machine can draw at all decides what the game may be expected to do: empty when
 // it can, else the reason.
 std::string WhyNoDrawing() {
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);  // the window the test opens in this process too
   std::string whyNot;
-  engine::WindowSettings settings;
-  settings.hidden = true;
-  settings.width = settings.height = 16;
-  auto window = engine::Window::TryOpen(settings, whyNot);
-  if (window) {
-    try {
-      engine::render::GlRenderer probe(*window);
-    } catch (const engine::render::RenderError& e) {
-      whyNot = e.what();
-    }
-  }
+  testsupport::OpenOffscreenGlWindow(16, 16, whyNot);
   return whyNot;
 }
 
@@ -69,9 +43,9 @@ TEST(WindowedRun, OpensItsWindowOnTheOffscreenDriverAndQuitsAfterItsFrames) {
   if (const std::string why = WhyNoDrawing(); !why.empty()) GTEST_SKIP() << "no OpenGL 3.3 context here: " << why;
 
   const GameRun run = RunGame("offscreen", "--frames 5");
-  EXPECT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_EQ(run.status, 0) << run.errors;
   EXPECT_EQ(run.errors.find("running headless"), std::string::npos) << run.errors;
-  EXPECT_EQ(RunGame("offscreen", "--headless --frames 5").exitCode, 0);
+  EXPECT_EQ(RunGame("offscreen", "--headless --frames 5").status, 0);
 }
 
 TEST(WindowedRun, FramesRunOnRealTimeClampedAndTheWindowsQuitRequestQuitsTheApp) {

@@ -95,6 +95,22 @@ TEST_F(WindowTest, ReportsItsSizeAndTranslatesSdlEvents) {
   EXPECT_TRUE(input.QuitRequested());
 }
 
+TEST_F(WindowTest, ResizeGivesTheAskedDrawableSizeAndReportsIt) {
+  Input input;
+  input.NextFrame(*window);
+  window->Resize(256, 160);
+  EXPECT_EQ(window->Width(), 256);
+  EXPECT_EQ(window->Height(), 160);
+  bool reported = false;
+  for (int i = 0; i < 10 && !reported; ++i) {
+    input.NextFrame(*window);
+    reported = input.WindowResized();
+  }
+  EXPECT_TRUE(reported) << "as a resize by the user";
+  EXPECT_EQ(input.WindowWidth(), 256);
+  EXPECT_EQ(input.WindowHeight(), 160);
+}
+
 TEST_F(WindowTest, SecondWindowCanOpenAfterTheFirstCloses) {
   window.reset();
   std::string whyNot;

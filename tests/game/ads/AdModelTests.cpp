@@ -132,7 +132,7 @@ TEST_F(AdTest, AFailedInitialisationIsTriedAgainByTheNextRequest) {
     ads().ShowBanner();
     EXPECT_FALSE(network().BannerShown());
     engine::Settings::ClearOverrides();
-    engine::Settings::Override("ads.key", kTestKey);
+    engine::Settings::Override("ads.key", testsupport::kTestAdKey);
     GameArchitecture::ResetForTests();
     ads().InitSDK();
     Settle();
@@ -150,7 +150,7 @@ TEST_F(AdTest, TheKeyIsNeverWrittenToTheLog) {
   InitAds();
   GameArchitecture::ResetForTests();
   network().ResetForTests();
-  engine::Settings::Override("ads.key", std::string(kTestKey).substr(1));
+  engine::Settings::Override("ads.key", std::string(testsupport::kTestAdKey).substr(1));
   ads().InitSDK();
   Settle();
   engine::Log::SetSink(nullptr);

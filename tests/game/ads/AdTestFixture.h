@@ -4,15 +4,10 @@
 // thread and then let a frame hand its reports to the main thread.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
 
 #include "engine/panels/PanelManager.h"
-#include "engine/sdk/AdNetwork.h"
-#include "engine/sdk/MainThreadQueue.h"
-#include "engine/serial/Document.h"
 #include "game/ads/ADModel.h"
 #include "game/ads/AdSdkModel.h"
 #include "game/ads/RemoveAdManager.h"
@@ -21,35 +16,24 @@
 #include "game/screens/ScreensSetup.h"
 #include "game/screens/UITip.h"
 #include "../screens/ScreensFixture.h"
+#include "tests/support/AdStandIn.h"
+#include "tests/support/FromContent.h"
 
 class AdTest : public ScreensTest {
  protected:
-  // A key of the right form, made up for the tests.
-  static constexpr const char* kTestKey = "0123456789abcdef0123456789abcdef0";
-
   void SetUp() override {
     ScreensTest::SetUp();
-    engine::sdk::AdNetwork::Get().ResetForTests();
-    engine::sdk::MainThreadQueue::Clear();
-    engine::Settings::Override("ads.key", kTestKey);
-    engine::Settings::Override("ads.videoSeconds", "1");
+    testsupport::StartAdStandIn();
     RemoveAdManager::clock = [this] { return now; };
     ScreensSetup::CreateTipOverlay(testsupport::BuiltDataFolder() / "Boot" / "UITip.json");
     DataManager::Instance().path = (folder / "Data.txt").string();
     DataManager::Instance().ReadData();
-    engine::panels::PanelManager::Get().SetTemplateLoader([](const std::string& name) {
-      std::ifstream in(std::string(ROADTEST_SOURCE_DIR) + "/content/panels/" + name + ".json");
-      if (!in) return engine::panels::PanelTemplate{};
-      std::stringstream text;
-      text << in.rdbuf();
-      return engine::panels::PanelTemplate{engine::ReadObjectDocumentText(text.str(), name + ".json"), [] {}};
-    });
+    testsupport::LoadPanelsFromContent();
     Frames(1);
     mainThread = std::this_thread::get_id();
   }
   void TearDown() override {
-    engine::sdk::AdNetwork::Get().ResetForTests();
-    engine::sdk::MainThreadQueue::Clear();
+    testsupport::StopAdStandIn();
     RemoveAdManager::clock = nullptr;
     Main::IsDebug = false;
     ScreensTest::TearDown();
@@ -60,25 +44,9 @@ class AdTest : public ScreensTest {
   Data& record() { return *DataManager::Instance().data; }
   engine::sdk::AdNetwork& network() { return engine::sdk::AdNetwork::Get(); }
 
-  // Lets the network answer everything asked so far and the main thread take the answers; twice,
-  // since an answer may ask the network again (initialisation loads the placements).
-  void Settle() {
-    for (int i = 0; i < 3; ++i) {
-      network().WaitIdle();
-      Frames(1);
-    }
-  }
-  void InitAds() {
-    ads().InitSDK();
-    Settle();
-    ASSERT_TRUE(sdkModel().IsInit);
-  }
-  // Plays the shown video to its end through its countdown.
-  void WatchVideo() {
-    ASSERT_TRUE(network().VideoShown());
-    for (int i = 0; i < 600 && network().VideoShown(); ++i) Frames(1);
-    Settle();
-  }
+  void Settle() { testsupport::SettleAds(*app); }
+  void InitAds() { testsupport::InitAds(*app); }
+  void WatchVideo() { testsupport::WatchVideo(*app); }
   // The texts the tip banner was given (showing and waiting).
   std::vector<std::string> Tips() {
     std::vector<std::string> all;

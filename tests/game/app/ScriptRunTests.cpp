@@ -8,56 +8,24 @@
 #include <span>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "../../support/TestFolders.h"
 #include "engine/render/Image.h"
 #include "engine/store/AtomicFile.h"
+#include "tests/support/GameRun.h"
+#include "tests/support/TestFolders.h"
 
 namespace {
 
 using nlohmann::json;
-
-struct RunResult {
-  int status = -1;
-  std::vector<json> events;
-  std::string errors;
-
-  std::vector<json> Of(const std::string& kind) const {
-    std::vector<json> out;
-    for (const auto& e : events)
-      if (e.value("event", "") == kind) out.push_back(e);
-    return out;
-  }
-};
-
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using RunResult = testsupport::GameRun;
 
 RunResult RunScript(const char* binary, const json& script, const std::string& extra = "", const std::string& tag = "run",
                     bool windowed = false) {
-  const auto dir = testsupport::ScratchFolder() / tag;
-  std::filesystem::create_directories(dir);
-  std::ofstream(dir / "script.json") << script.dump(1);
-  const std::string cmd = (windowed ? "SDL_VIDEODRIVER=offscreen " : "") + std::string(binary) +
-                          (windowed ? "" : " --headless") + " --data-dir " + (dir / "data").string() + " --script " +
-                          (dir / "script.json").string() + " --events " + (dir / "events.jsonl").string() + " " + extra +
-                          " >/dev/null 2>" + (dir / "errors.txt").string();
-  const int status = std::system(cmd.c_str());
-  RunResult run;
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  run.errors = ReadFile(dir / "errors.txt");
-  std::ifstream events(dir / "events.jsonl");
-  for (std::string line; std::getline(events, line);) run.events.push_back(json::parse(line));
-  return run;
+  return testsupport::RunScript(script, tag, {.program = binary, .arguments = extra, .videoDriver = windowed ? "offscreen" : ""});
 }
 
 float Distance2D(const json& pos, float x, float z) { return std::hypot(pos[0].get<float>() - x, pos[2].get<float>() - z); }
@@ -300,6 +268,42 @@ TEST(ScriptedRun, ShotWritesTheNextDrawnFrameInTheWindowAndNothingHeadless) {
       colours.insert(px[0] << 16 | px[1] << 8 | px[2]);
     }
   EXPECT_GT(colours.size(), 10u);
+}
+
+// A resize step resizes the window itself: a shot after it holds the whole screen at the new
+// size, drawn to its top edge, on a display smaller than the window.
+TEST(ScriptedRun, AResizeStepResizesTheWindowSoAShotAfterItHoldsTheWholeScreen) {
+  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xvfb-run here";
+  const auto picture = testsupport::ScratchFolder() / "screens" / "home-1024x768.png";
+  const json script = json::array({{{"until", {{"event", "panel"}, {"name", "UIHomePanel"}, {"action", "open"}}}, {"timeout", 20}},
+                                   {{"resize", {1024, 768}}},
+                                   {{"hold", 0.5}},
+                                   {{"shot", picture.string()}},
+                                   {{"action", "quit"}}});
+  // In a window on a virtual X display of 1280 x 720, smaller than the window will be.
+  const RunResult run = testsupport::RunScript(
+      script, "xvfb",
+      {.program = "xvfb-run -a -s '-screen 0 1280x720x24' " + std::string(ROADTEST_GAME_BINARY),
+       .arguments = "--seconds 60",
+       .videoDriver = "x11"});
+  if (run.errors.find("no window") != std::string::npos) GTEST_SKIP() << "no window on the virtual display: " << run.errors;
+  ASSERT_EQ(run.status, 0) << run.errors;
+  const auto bytes = engine::ReadWholeFile(picture);
+  std::string why;
+  const auto image = engine::render::DecodePng(std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), 4096, why);
+  ASSERT_TRUE(image) << why;
+  EXPECT_EQ(image->width, 1024);
+  EXPECT_EQ(image->height, 768);
+  // A frame drawn for the old, lower window leaves a band of one colour along the top, where it
+  // did not reach; the home screen's buildings, sky and title stand there.
+  for (const int y : {2, 24, 45, image->height / 2}) {
+    std::set<std::uint32_t> colours;
+    for (int x = 0; x < image->width; x += 16) {
+      const auto px = image->At(x, y);
+      colours.insert(px[0] << 16 | px[1] << 8 | px[2]);
+    }
+    EXPECT_GT(colours.size(), 1u) << "row " << y << " is drawn";
+  }
 }
 
 // The whole way a player takes: the home screen's road-test button, the loading panel, the game

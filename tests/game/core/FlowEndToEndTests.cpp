@@ -2,15 +2,13 @@
 // event log. Each home button's start command, and the in-drive way home.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "../../support/TestFolders.h"
+#include "tests/support/GameRun.h"
 
 namespace {
 
@@ -21,32 +19,16 @@ using json = nlohmann::json;
 std::vector<json> RunGame(const json& steps, const std::string& name, const std::string& options = "--seconds 60",
                           std::string* errors = nullptr) {
   const auto dir = testsupport::ScratchFolder() / name;
-  std::filesystem::create_directories(dir);
-  std::ofstream(dir / "script.json") << steps.dump();
-  const std::string cmd = std::string(ROADTEST_GAME_BINARY) + " --headless --set network=on " + options + " --data-dir " +
-                          (dir / "data").string() + " --script " + (dir / "script.json").string() + " --events " +
-                          (dir / "events.jsonl").string() + " 2>" + (dir / "stderr.txt").string();
-  const int status = std::system(cmd.c_str());
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "see " << (dir / "stderr.txt");
-  if (errors) {
-    std::ifstream err(dir / "stderr.txt");
-    errors->assign(std::istreambuf_iterator<char>(err), std::istreambuf_iterator<char>());
-  }
-  std::vector<json> events;
-  std::ifstream in(dir / "events.jsonl");
-  for (std::string line; std::getline(in, line);)
-    if (!line.empty()) events.push_back(json::parse(line));
-  return events;
+  const auto run = testsupport::RunScriptIn(steps, dir, {.arguments = "--set network=on " + options});
+  EXPECT_EQ(run.status, 0) << "see " << (dir / "errors.txt");
+  if (errors) *errors = run.errors;
+  return run.events;
 }
 
 // Index of the first event at or after `from` whose fields include `fields`, -1 when none.
 long Find(const std::vector<json>& events, const json& fields, long from = 0) {
-  for (std::size_t i = static_cast<std::size_t>(std::max(0L, from)); i < events.size(); ++i) {
-    bool all = true;
-    for (auto it = fields.begin(); it != fields.end(); ++it)
-      if (!events[i].contains(it.key()) || events[i][it.key()] != it.value()) all = false;
-    if (all) return static_cast<long>(i);
-  }
+  for (std::size_t i = static_cast<std::size_t>(std::max(0L, from)); i < events.size(); ++i)
+    if (testsupport::HasFields(events[i], fields)) return static_cast<long>(i);
   return -1;
 }
 

@@ -1,15 +1,13 @@
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include "GameTestFixture.h"
 #include "engine/core/EventLog.h"
 #include "engine/panels/PanelManager.h"
-#include "engine/serial/Document.h"
 #include "engine/ui/RegisterUiComponents.h"
 #include "game/core/CheckNetWork.h"
 #include "game/screens/RegisterScreenComponents.h"
 #include "game/screens/UIOffLinePanel.h"
+#include "tests/support/FromContent.h"
 
 // The watchdog with the real offline panel from content/panels; `opened` counts the times the
 // notice came on screen (made, or shown again).
@@ -19,13 +17,7 @@ class WatchdogTest : public GameTest {
     GameTest::SetUp();
     engine::ui::RegisterUiComponents();
     RegisterScreenComponents();
-    engine::panels::PanelManager::Get().SetTemplateLoader([](const std::string& name) {
-      std::ifstream in(std::string(ROADTEST_SOURCE_DIR) + "/content/panels/" + name + ".json");
-      if (!in) return engine::panels::PanelTemplate{};
-      std::stringstream text;
-      text << in.rdbuf();
-      return engine::panels::PanelTemplate{engine::ReadObjectDocumentText(text.str(), name + ".json"), [] {}};
-    });
+    testsupport::LoadPanelsFromContent();
     listener = engine::EventLog::AddListener([this](const nlohmann::json& e) {
       const std::string action = e.value("action", "");
       if (e.value("event", "") == "panel" && e.value("name", "") == "UIOffLinePanel" && (action == "open" || action == "show"))

@@ -5,8 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,17 +12,14 @@
 #include "engine/panels/PanelManager.h"
 #include "engine/platform/InputScript.h"
 #include "engine/platform/InputService.h"
-#include "engine/serial/Document.h"
 #include "engine/store/SaveStore.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiService.h"
-#include "game/app/GameRunner.h"
 #include "game/app/UiPath.h"
 #include "game/devtools/UIGMPanel.h"
 #include "game/exam/CarScore.h"
 #include "game/exam/CarStateManager.h"
-#include "tests/game/vehicle/DriveRig.h"
-#include "tests/support/TestFolders.h"
+#include "tests/support/BootedGame.h"
+#include "tests/support/FromContent.h"
 
 namespace {
 
@@ -36,18 +31,8 @@ Data StoredRecord() { return DataFromJson(engine::SaveStore::Load(DataManager::d
 class DebugPanelTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    rig = std::make_unique<vehicletest::DriveRig>(testsupport::ScratchFolder(), testsupport::BuiltDataFolder());
-    GameRunner::RegisterComponents();
-    engine::InputService::Get().SetBackend(&input);
-    engine::ui::UiService::Get().SetScreenSize(engine::Vec2(1280.0f, 720.0f));
-    rig->Boot();
-    engine::panels::PanelManager::Get().SetTemplateLoader([](const std::string& name) {
-      std::ifstream in(std::string(ROADTEST_SOURCE_DIR) + "/content/panels/" + name + ".json");
-      if (!in) return engine::panels::PanelTemplate{};
-      std::stringstream text;
-      text << in.rdbuf();
-      return engine::panels::PanelTemplate{engine::ReadObjectDocumentText(text.str(), name + ".json"), [] {}};
-    });
+    rig = testsupport::BootedGame(&input);
+    testsupport::LoadPanelsFromContent();
   }
   void TearDown() override {
     engine::InputService::Get().SetBackend(nullptr);

@@ -2,13 +2,12 @@
 // A headless game runtime (UI on a 1280 x 720 screen, scripted input) with one of the
 // developer test scenes read from the content folder into the active scene.
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "engine/core/Log.h"
 #include "engine/serial/Document.h"
 #include "../screens/ScreensFixture.h"
+#include "tests/support/SourceFiles.h"
 
 class TestSceneTest : public ScreensTest {
  protected:
@@ -24,10 +23,7 @@ class TestSceneTest : public ScreensTest {
   }
   void LoadTestScene(const std::string& name) {
     const auto file = std::filesystem::path(ROADTEST_SOURCE_DIR) / "content" / "scenes" / (name + ".json");
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    engine::ReadSceneDocument(engine::ParseDocumentText(text.str(), file.string()), file.string(), app->activeScene());
+    engine::ReadSceneDocument(engine::ParseDocumentText(testsupport::ReadFile(file), file.string()), file.string(), app->activeScene());
   }
   template <class T>
   T& Find(const std::string& object) {

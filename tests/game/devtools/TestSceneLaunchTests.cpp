@@ -2,52 +2,22 @@
 // game program is run headless and read back from its event log and its error stream.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "game/devtools/TestScenes.h"
-#include "../../support/TestFolders.h"
+#include "tests/support/GameRun.h"
+#include "tests/support/TestFolders.h"
 
 namespace {
 
 using json = nlohmann::json;
 
-struct GameRun {
-  int status = -1;
-  std::vector<json> events;
-  std::string errors;
-  bool Saw(const json& fields) const {
-    for (const auto& e : events) {
-      bool all = true;
-      for (auto it = fields.begin(); it != fields.end(); ++it)
-        if (!e.contains(it.key()) || e[it.key()] != it.value()) all = false;
-      if (all) return true;
-    }
-    return false;
-  }
-};
+using testsupport::GameRun;
 
 GameRun RunGame(const std::string& args, const std::string& name) {
-  const auto dir = testsupport::ScratchFolder() / name;
-  std::filesystem::create_directories(dir);
-  const std::string cmd = std::string(ROADTEST_GAME_BINARY) + " --headless --set network=on --seconds 3 --data-dir " +
-                          (dir / "data").string() + " --events " + (dir / "events.jsonl").string() + " " + args + " 2>" +
-                          (dir / "stderr.txt").string();
-  GameRun run;
-  const int status = std::system(cmd.c_str());
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  std::ifstream in(dir / "events.jsonl");
-  for (std::string line; std::getline(in, line);)
-    if (!line.empty()) run.events.push_back(json::parse(line));
-  std::stringstream errors;
-  errors << std::ifstream(dir / "stderr.txt").rdbuf();
-  run.errors = errors.str();
-  return run;
+  return testsupport::RunGameIn(testsupport::ScratchFolder() / name, {.arguments = "--set network=on --seconds 3 " + args});
 }
 
 const json kHomeOpened = {{"event", "panel"}, {"name", "UIHomePanel"}, {"action", "open"}};

@@ -1,6 +1,10 @@
 // The closed-ground judge on the real course "Game1": the parking checks' rays on the painted
 // markings, the zone rules, the stop penalties and practice.
+#include <algorithm>
 #include <cmath>
+#include <vector>
+
+#include "engine/graphics/MeshRenderer.h"
 
 #include "tests/game/exam/ExamFixture.h"
 
@@ -35,6 +39,23 @@ class GroundJudge : public ExamTest {
     CarPos::projectCount = 0;
     Launch(Subject::SubjectTwo);
     ClearTips();
+  }
+  // The world point at the front of the mounted car's body (its boxes' front-most face), at
+  // bumper height.
+  engine::Vec3 FrontOfTheCar() {
+    const engine::Transform& frame = model().transform();
+    std::vector<engine::MeshRenderer*> parts;
+    model().object().GetComponentsInChildren(parts);
+    float front = -1e9f;
+    for (const engine::MeshRenderer* part : parts) {
+      if (part->mesh != engine::PrimitiveType::Box) continue;
+      const engine::Vec3 h = part->size * 0.5f;
+      for (float sx : {-1.0f, 1.0f})
+        for (float sy : {-1.0f, 1.0f})
+          for (float sz : {-1.0f, 1.0f})
+            front = std::max(front, frame.InverseTransformPoint(part->transform().TransformPoint(h * engine::Vec3(sx, sy, sz))).z);
+    }
+    return frame.TransformPoint({0.0f, 0.4f, front});
   }
 };
 
@@ -91,6 +112,42 @@ TEST_F(GroundJudge, ParkingIsJudgedByTheRaysWhereTheCarStands) {
     if (c.after == State::GameOver) {
       EXPECT_EQ(Tips().back(), "考试结束，成绩不合格！");
       EXPECT_EQ(score(), 0.0f);
+    }
+  }
+}
+
+// A hill start is stopped right with the front of the car on the stop line across the target
+// (a little short of it or past it still counts): every car of the car table then has one of
+// its front rays on the target and none of its rays on the side lines.
+TEST_F(GroundJudge, EveryCarStoppedAtTheHillsStopLineHasItsFrontRaysOnTheTarget) {
+  const Pose hillIn{22.5f, 0.05f, -25.0f, 0.0f};
+  const float foot = -20.0f, stopLine = -10.0f;  // world z of the ramp's foot and of the stop line
+  auto onHill = [&](float d) { return Pose{22.5f, 0.1f * d + 0.05f, foot + d, 0.0f, -kTenPercent}; };
+  const auto& rows = cars().GetLB_CarItem().DataList();
+  ASSERT_GE(rows.size(), 3u);
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row->CarName);
+    if (model().currentCarItem->Id != row->Id) {
+      cars().SetOriginParent();
+      rig->RunToEnd(cars().ChangeCarModel(row->Id));
+    }
+    for (float past : {-0.3f, 0.0f, 0.3f}) {
+      SCOPED_TRACE(past);
+      Relaunch();
+      ASSERT_EQ(model().currentCarItem->Id, row->Id);
+      Enter(hillIn);
+      ASSERT_EQ(state(), State::Testing);
+      ClearTips();
+      judge().isStopCar = false;
+      rig->Brake(true);
+      const float first = 8.0f;
+      Place(onHill(first));
+      Place(onHill(first + stopLine + past - FrontOfTheCar().z));
+      ASSERT_NEAR(FrontOfTheCar().z, stopLine + past, 0.02f);
+      rig->RunUntil([&] { return state() != State::Testing; }, 1.0);
+      EXPECT_EQ(state(), State::CompleteOneTest);
+      ASSERT_FALSE(Tips().empty()) << "the car stands at y " << car().transform().position().y;
+      EXPECT_EQ(Tips().front(), "半坡起步停车合格！");
     }
   }
 }

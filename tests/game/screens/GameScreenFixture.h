@@ -19,23 +19,18 @@
 #include "game/screens/UIGamePanel.h"
 #include "game/screens/UIGameSetPanel.h"
 #include "game/vehicle/cameras/DragRotateCamera.h"
-#include "tests/game/vehicle/DriveRig.h"
-#include "tests/support/TestFolders.h"
+#include "tests/support/BootedGame.h"
 
 namespace gamescreentest {
 
 using Subject = Enums::CarCurrentSubject;
-inline constexpr float kScreenH = 720.0f;
+inline constexpr float kScreenH = testsupport::kGameScreenHeight;
 
 class GameScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
     DragRotateCamera::dragScreenAction = nullptr;
-    rig = std::make_unique<vehicletest::DriveRig>(testsupport::ScratchFolder(), testsupport::BuiltDataFolder());
-    GameRunner::RegisterComponents();
-    engine::InputService::Get().SetBackend(&script);
-    engine::ui::UiService::Get().SetScreenSize(engine::Vec2(1280.0f, kScreenH));
-    rig->Boot();
+    rig = testsupport::BootedGame(&script);
     ScreensSetup::Install();
     rig->Ground();
     SetMode(Subject::SubjectTwo);

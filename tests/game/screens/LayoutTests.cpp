@@ -67,9 +67,11 @@ TEST_F(GameScreenTest, TheGameScreenFitsScreensOfEveryShape) {
 }
 
 // The tip banner comes down over the top middle of the screen during every drive ("开始考试，请起步",
-// each item's name): the mirrors and the light buttons must stay clear of where it stops.
-TEST_F(GameScreenTest, TheTipBannerLeavesTheMirrorsAndLightButtonsInView) {
+// each item's name): where it stops it must leave every widget of the game screen in view (the
+// score, the speed, the mirrors, the light buttons, the buttons on the right), and stay on screen.
+TEST_F(GameScreenTest, TheTipBannerLeavesEveryWidgetInView) {
   engine::Object& overlay = ScreensSetup::CreateTipOverlay(testsupport::BuiltDataFolder() / "Boot" / "UITip.json");
+  SetMode(Subject::SaiDao);  // every widget shown
   UIGamePanel& game = OpenGame();
   for (const Screen& s : kScreens) {
     SCOPED_TRACE(s.name);
@@ -80,7 +82,9 @@ TEST_F(GameScreenTest, TheTipBannerLeavesTheMirrorsAndLightButtonsInView) {
     const engine::Vec2 travel = RectOf(overlay, "TipEndPos").center() - RectOf(overlay, "TipStartPos").center();
     engine::ui::UiRect banner = RectOf(overlay, "Banner");
     banner.position += travel;
-    for (const char* widget : {"ImageLeftMirror", "ImageRightMirror", "turnLeftBtn", "warnBtn", "turnRightBtn"})
+    ExpectInside(banner, engine::ui::UiRect{{0.0f, 0.0f}, s.size}, "the banner");
+    for (const char* widget : {"ScoreBox", "UISpeed", "FpsText", "ImageLeftMirror", "ImageRightMirror", "turnLeftBtn", "warnBtn",
+                               "turnRightBtn", "SetingButton", "View", "PhoneBtn"})
       EXPECT_FALSE(Overlap(RectOf(game.object(), widget), banner)) << widget;
   }
 }

@@ -2,15 +2,13 @@
 // button sits on screen (inside the safe area where the panel keeps to it), no two buttons
 // overlap, none lies under the ad banner strip, and a press at a button's centre reaches that
 // button (as a scripted click does).
-#include <fstream>
-#include <sstream>
-
 #include "ScreensFixture.h"
 #include "engine/panels/PanelManager.h"
 #include "engine/sdk/AdPresenter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "tests/support/FromContent.h"
 
 namespace {
 
@@ -21,13 +19,7 @@ class PanelLayoutTest : public ScreensTest {
  protected:
   void SetUp() override {
     ScreensTest::SetUp();
-    PanelManager::Get().SetTemplateLoader([](const std::string& name) {
-      std::ifstream in(std::string(ROADTEST_SOURCE_DIR) + "/content/panels/" + name + ".json");
-      if (!in) return engine::panels::PanelTemplate{};
-      std::stringstream text;
-      text << in.rdbuf();
-      return engine::panels::PanelTemplate{engine::ReadObjectDocumentText(text.str(), name + ".json"), [] {}};
-    });
+    testsupport::LoadPanelsFromContent();
   }
 };
 

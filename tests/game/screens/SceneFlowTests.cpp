@@ -2,9 +2,13 @@
 // the home buttons' start command into a scene and the end command back home, the refusals,
 // a scene that cannot be loaded, the home backdrop and the offline notice.
 #include <algorithm>
+#include <climits>
+#include <condition_variable>
 #include <map>
+#include <mutex>
 
 #include "ScreensFixture.h"
+#include "engine/assets/AssetRuntime.h"
 #include "engine/core/EventLog.h"
 #include "engine/panels/PanelManager.h"
 #include "game/core/AsyncLoadScen.h"
@@ -49,18 +53,55 @@ fs::path DataWithScene(const fs::path& root, const std::string& scene, const std
   }
   fs::create_directory_symlink(testsupport::BuiltDataFolder().parent_path() / "content-gen" / "clips", pack / "clips");
   const fs::path data = root / "data";
-  fs::create_directories(data);
-  for (const auto& entry : fs::directory_iterator(testsupport::BuiltDataFolder())) {
-    const std::string name = entry.path().filename().string();
-    if (name == "Packages" || name == "BuildinFileManifest.json") continue;
-    if (entry.is_directory()) fs::create_directory_symlink(entry.path(), data / name);
-    else fs::create_symlink(entry.path(), data / name);
-  }
+  testsupport::LinkBuiltDataButPackage(data);
   assettest::ContentFolder folder(pack);
   if (!replacement.empty()) folder.Scene(scene, replacement);
   folder.Pack(data, BundleStream::KEY);
   return data;
 }
+
+// Every asset worker kept busy until released, as a disk that stops answering: nothing read
+// through the package (a scene's bundle) lands meanwhile. Headless frames stop waiting for
+// the reads while the workers are held.
+class AssetWorkersHeld {
+ public:
+  AssetWorkersHeld() : runtime_(engine::assets::AssetRuntime::Get()) {
+    runtime_.SetSettleIo(false);
+    engine::assets::AssetSystem& system = runtime_.System();
+    const int workers = system.Settings().workerThreads;
+    for (int i = 0; i < workers; ++i)
+      system.Runner().RunOnWorker(
+          [s = state_] {
+            std::unique_lock lock(s->mutex);
+            ++s->holding;
+            s->changed.notify_all();
+            s->changed.wait(lock, [&] { return s->released; });
+          },
+          INT_MAX);
+    std::unique_lock lock(state_->mutex);
+    state_->changed.wait(lock, [&] { return state_->holding == workers; });
+  }
+  ~AssetWorkersHeld() { Release(); }
+  void Release() {
+    {
+      std::lock_guard lock(state_->mutex);
+      if (state_->released) return;
+      state_->released = true;
+    }
+    state_->changed.notify_all();
+    runtime_.SetSettleIo(true);
+  }
+
+ private:
+  struct State {
+    std::mutex mutex;
+    std::condition_variable changed;
+    int holding = 0;
+    bool released = false;
+  };
+  engine::assets::AssetRuntime& runtime_;
+  std::shared_ptr<State> state_ = std::make_shared<State>();
+};
 
 // The first frame at which each thing was seen, sampled at the end of every frame, and the
 // log's events with their frames.
@@ -270,6 +311,50 @@ TEST_F(SceneFlowTest, ASceneThatCannotLoadTakesThePlayerHomeWithATip) {
   Home().SaiDaoBtn->Click();
   RunUntil([&] { return app->activeScene().name() == "SaiDao" && !PanelManager::Get().Get<UILoadingPanel>(); });
   EXPECT_EQ(app->activeScene().name(), "SaiDao");
+}
+
+// The closed ground's load never passes 90 % (the asset workers are held): after 10 s of real
+// time the loader gives up, the player is taken home and the tip says the load timed out.
+TEST_F(SceneFlowTest, ASceneThatStallsForTenSecondsTakesThePlayerHomeWithATip) {
+  Boot();
+  FlowRecorder rec;
+  rec.Start(*app);
+  auto frame = [&] {
+    realNow += 1.0 / 60.0;
+    app->RunFrame();
+  };
+  AssetWorkersHeld held;
+  Home().SubjectTwoButton->Click();
+  const double clicked = realNow;
+  for (int i = 0; i < 1200 && CarSubject::Current() != Mode::Animation; ++i) {
+    frame();
+    ASSERT_EQ(app->activeScene().name(), "Animation") << "nothing has loaded";
+    if (CarSubject::Current() == Mode::SubjectTwo) {
+      ASSERT_TRUE(PanelManager::Get().IsShown<UILoadingPanel>()) << "the loading panel stays while the load waits";
+    }
+  }
+  ASSERT_EQ(CarSubject::Current(), Mode::Animation) << "the loader gave up";
+  EXPECT_GE(realNow - clicked, AsyncLoadScen::kStallSeconds);
+  EXPECT_LT(realNow - clicked, AsyncLoadScen::kStallSeconds + 0.2) << "and not much later";
+  held.Release();  // the way home reads its scene again
+
+  engine::ui::Text* banner = UITip::instance->object().FindDeep("Content")->GetComponent<engine::ui::Text>();
+  const std::string why = "场景“Game1”加载超时，已返回首页";
+  bool said = false;
+  for (int i = 0; i < 600 && !(said && AtHome()); ++i) {
+    frame();
+    said = said || banner->text == why;
+  }
+  EXPECT_TRUE(said) << "the tip says the load timed out";
+  ASSERT_TRUE(AtHome());
+  EXPECT_GE(rec.EventFrame("tip", "text", why), 0) << "and the event log has it";
+  EXPECT_EQ(rec.EventFrame("scene", "name", "Game1"), -1);
+  EXPECT_LT(rec.EventFrame("mode", "value", "SubjectTwo"), rec.EventFrame("mode", "value", "Animation"));
+  EXPECT_EQ(CarSubject::Current(), Mode::Animation);
+  EXPECT_EQ(AsyncLoadScen::CarCurrentSubject, Mode::Animation);
+  EXPECT_FALSE(CarControler::Instance().object().activeSelf());
+  EXPECT_TRUE(SoundManager::Instance().IsBGMPlayingWith("背景音乐")) << "the home screen as ever";
+  rec.Stop(*app);
 }
 
 TEST_F(SceneFlowTest, ASceneWithoutStartMarksTakesThePlayerHomeToo) {

@@ -4,6 +4,8 @@
 #include "game/screens/ScreensSetup.h"
 #include "engine/core/EventLog.h"
 #include "engine/tasks/Scheduler.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiService.h"
 #include "game/screens/UITip.h"
 
 class TipBannerTest : public ScreensTest {
@@ -88,6 +90,25 @@ TEST_F(TipBannerTest, StopAllTipLetsTheShownOneFinishAndDropsTheRest) {
   EXPECT_TRUE(starts.empty());
   EXPECT_FALSE(tip->isShowing) << "the shown message still slides out";
   EXPECT_EQ(engine::tasks::Scheduler::Get().RootCount(), 0u) << "the pumps end";
+}
+
+// A resized window moves the marks with the screen: the banner comes down to the middle of the
+// new screen and goes back above its top.
+TEST_F(TipBannerTest, AfterAResizeTheBannerSlidesBetweenTheMarksWhereTheyAreNow) {
+  const engine::Vec2 screen(1024.0f, 768.0f);
+  engine::ui::UiService::Get().SetScreenSize(screen);
+  Frames(2);
+  auto rectOf = [](engine::Object& o) { return o.GetComponent<engine::ui::RectTransform>()->WorldRect(); };
+  UITip::Show("压线");
+  RunAndRecord(UITip::duration + 0.05);
+  const engine::ui::UiRect shown = rectOf(*banner);
+  EXPECT_NEAR(shown.center().x, screen.x / 2, 0.5f) << "in the middle";
+  EXPECT_NEAR(shown.center().y, rectOf(*tip->TipEndPos).center().y, 0.5f) << "on the end mark";
+  EXPECT_LE(shown.yMax(), screen.y);
+  RunAndRecord(2.0);
+  ASSERT_FALSE(tip->isShowing);
+  EXPECT_NEAR(glm::distance(rectOf(*banner).center(), rectOf(*tip->TipStartPos).center()), 0.0f, 0.5f) << "back on the start mark";
+  EXPECT_GE(rectOf(*banner).yMin(), screen.y) << "above the screen";
 }
 
 TEST_F(ScreensTest, ATipWithNoBannerDoesNothing) {

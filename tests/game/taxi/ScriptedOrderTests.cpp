@@ -7,61 +7,28 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "tests/game/taxi/TownRoute.h"
+#include "tests/support/GameRun.h"
 #include "tests/support/TestFolders.h"
 
 namespace {
 
 using nlohmann::json;
+using testsupport::GameRun;
 
-struct GameRun {
-  int status = -1;
-  std::vector<json> events;
-  std::string errors;
-  std::string record;  // the saved record after the quit
-
-  std::vector<json> Orders() const {
-    std::vector<json> out;
-    for (const auto& e : events)
-      if (e.value("event", "") == "order") out.push_back(e);
-    return out;
-  }
-};
-
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
+// Each run keeps its own folder beside the test's, so all three can be looked at afterwards.
 GameRun RunGame(const json& script, const std::string& tag) {
   const auto dir = testsupport::ScratchFolder().parent_path() / ("ScriptedOrder." + tag);
   std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  std::ofstream(dir / "script.json") << script.dump(1);
-  const std::string cmd = std::string(ROADTEST_GAME_BINARY) + " --headless --seconds 1200 --data-dir " + (dir / "data").string() +
-                          " --script " + (dir / "script.json").string() + " --events " + (dir / "events.jsonl").string() +
-                          " >/dev/null 2>" + (dir / "errors.txt").string();
-  const int status = std::system(cmd.c_str());
-  GameRun run;
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  run.errors = ReadFile(dir / "errors.txt");
-  std::ifstream events(dir / "events.jsonl");
-  for (std::string line; std::getline(events, line);) run.events.push_back(json::parse(line));
-  run.record = ReadFile(dir / "data" / "Data.json");
-  return run;
+  return testsupport::RunScriptIn(script, dir, {.arguments = "--seconds 1200"});
 }
 
-json Scene() { return json::parse(ReadFile(std::filesystem::path(ROADTEST_SOURCE_DIR) / "content/scenes/SaiDao.json")); }
+json Scene() { return testsupport::ReadJson(std::filesystem::path(ROADTEST_SOURCE_DIR) / "content/scenes/SaiDao.json"); }
 
 // The facing of the town's order point at a position (from the scene), degrees.
 float PointYaw(const json& pos) {
@@ -131,9 +98,9 @@ TEST(ScriptedOrder, AWholeOrderRunsThroughThePhoneOnRealPhysics) {
   Append(first, quit);
   const GameRun offer = RunGame(first, "offer");
   ASSERT_EQ(offer.status, 0) << offer.errors;
-  ASSERT_EQ(offer.Orders().size(), 1u);
-  const json pickup = offer.Orders()[0]["pickup"];
-  const json destination = offer.Orders()[0]["destination"];
+  ASSERT_EQ(offer.Of("order").size(), 1u);
+  const json pickup = offer.Of("order")[0]["pickup"];
+  const json destination = offer.Of("order")[0]["destination"];
 
   // Accepted, driven through the streets to the passenger, boarded: the code appears with the
   // ride-code page.
@@ -145,9 +112,9 @@ TEST(ScriptedOrder, AWholeOrderRunsThroughThePhoneOnRealPhysics) {
   Append(second, quit);
   const GameRun boarded = RunGame(second, "boarded");
   ASSERT_EQ(boarded.status, 0) << boarded.errors;
-  ASSERT_EQ(boarded.Orders().back()["stage"], "AwaitCode");
-  EXPECT_EQ(boarded.Orders().back()["pickup"], pickup);
-  const std::string code = boarded.Orders().back()["code"];
+  ASSERT_EQ(boarded.Of("order").back()["stage"], "AwaitCode");
+  EXPECT_EQ(boarded.Of("order").back()["pickup"], pickup);
+  const std::string code = boarded.Of("order").back()["code"];
 
   // A wrong code first (nothing happens), then the right one; the drive to the destination, the
   // drop-off and the walk.
@@ -165,10 +132,10 @@ TEST(ScriptedOrder, AWholeOrderRunsThroughThePhoneOnRealPhysics) {
   ASSERT_EQ(whole.status, 0) << whole.errors;
 
   std::vector<std::string> stages;
-  for (const auto& e : whole.Orders()) stages.push_back(e["stage"]);
+  for (const auto& e : whole.Of("order")) stages.push_back(e["stage"]);
   const std::vector<std::string> expected{"Offered", "ToPickup", "Boarding", "AwaitCode", "ToDestination", "DropOff", "Idle"};
   EXPECT_EQ(stages, expected);
-  const auto orders = whole.Orders();
+  const auto orders = whole.Of("order");
   EXPECT_EQ(orders[3]["code"], code);
   EXPECT_EQ(orders[4]["destination"], destination);
   // The wrong code changed nothing: the ride began only after the right one was typed, at

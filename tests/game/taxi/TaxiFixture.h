@@ -8,7 +8,6 @@
 #include <fstream>
 #include <memory>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -33,6 +32,7 @@
 #include "tests/game/assets/AssetContent.h"
 #include "tests/game/vehicle/DriveRig.h"
 #include "tests/game/vehicle/VehicleFixture.h"
+#include "tests/support/SourceFiles.h"
 #include "tests/support/TestFolders.h"
 
 namespace taxitest {
@@ -47,20 +47,11 @@ inline std::filesystem::path PackageWithout(const std::filesystem::path& root, c
   for (const char* folder : {"templates", "panels", "scenes", "animations", "avatars"}) {
     for (const auto& entry : fs::directory_iterator(source / folder)) {
       if (entry.path().extension() != ".json" || removed.count(entry.path().stem().string())) continue;
-      std::ifstream in(entry.path());
-      std::stringstream text;
-      text << in.rdbuf();
-      content.Raw(fs::path("content") / folder / entry.path().filename(), text.str());
+      content.Raw(fs::path("content") / folder / entry.path().filename(), testsupport::ReadFile(entry.path()));
     }
   }
-  fs::create_directories(data);
-  for (const auto& entry : fs::directory_iterator(testsupport::BuiltDataFolder())) {
-    const std::string name = entry.path().filename().string();
-    if (name == "Packages" || name == "BuildinFileManifest.json") continue;
-    if (name == "Config" && !passengerTable.empty()) continue;
-    if (entry.is_directory()) fs::create_directory_symlink(entry.path(), data / name);
-    else fs::create_symlink(entry.path(), data / name);
-  }
+  // A passenger table of the test's own goes into a config folder of its own.
+  testsupport::LinkBuiltDataButPackage(data, passengerTable.empty() ? std::set<std::string>{} : std::set<std::string>{"Config"});
   if (!passengerTable.empty()) {
     const fs::path bytes = data / "Config" / "bytes";
     fs::create_directories(bytes);

@@ -2,14 +2,13 @@
 // A data folder of its own for tests that need the car content changed: the build's tables and
 // files, and a "DefaultPackage" packed from the real car templates, with some replaced or left out.
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
 
 #include "game/assets/BundleStream.h"
 #include "tests/game/assets/AssetContent.h"
+#include "tests/support/SourceFiles.h"
 #include "tests/support/TestFolders.h"
 
 namespace vehicletest {
@@ -23,20 +22,11 @@ inline std::filesystem::path CarPackageData(const std::filesystem::path& root,
   for (const auto& entry : fs::directory_iterator(fs::path(ROADTEST_SOURCE_DIR) / "content" / "templates")) {
     const std::string address = entry.path().stem().string();
     if (removed.count(address) || replaced.count(address)) continue;
-    std::ifstream in(entry.path());
-    std::stringstream text;
-    text << in.rdbuf();
-    content.Template(address, text.str());
+    content.Template(address, testsupport::ReadFile(entry.path()));
   }
   for (const auto& [address, json] : replaced) content.Template(address, json);
   // Everything else of the build's data folder as it is.
-  fs::create_directories(data);
-  for (const auto& entry : fs::directory_iterator(testsupport::BuiltDataFolder())) {
-    const std::string name = entry.path().filename().string();
-    if (name == "Packages" || name == "BuildinFileManifest.json") continue;
-    if (entry.is_directory()) fs::create_directory_symlink(entry.path(), data / name);
-    else fs::create_symlink(entry.path(), data / name);
-  }
+  testsupport::LinkBuiltDataButPackage(data);
   content.Pack(data, BundleStream::KEY);
   return data;
 }

@@ -1,15 +1,14 @@
 // The game screen and the controls' test screen draw their steering wheel and gear knob with the
 // sprites the build drew into the package: each sprite a screen names is there, the wheel round
 // and the knob clear in its middle, so the chosen gear's number shows through it.
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "game/assets/SpriteTool.h"
 #include "tests/game/vehicle/VehicleFixture.h"
+#include "tests/support/SourceFiles.h"
 
 namespace vehicletest {
 namespace {
@@ -33,11 +32,8 @@ TEST_F(VehicleTest, TheScreensWheelAndKnobSpritesComeFromThePackage) {
   };
   for (const char* panel : {"UIGamePanel", "VehicleControlsTest"}) {
     SCOPED_TRACE(panel);
-    std::ifstream in(std::string(ROADTEST_SOURCE_DIR) + "/content/panels/" + panel + ".json");
-    std::stringstream text;
-    text << in.rdbuf();
     std::map<std::string, NamedSprite> named;
-    CollectSprites(nlohmann::json::parse(text.str()), named);
+    CollectSprites(testsupport::ReadJson(testsupport::SourcePath(std::string("content/panels/") + panel + ".json")), named);
     for (const auto& [object, s] : named)
       EXPECT_NE(SpriteTool::GetSprite(s.sprite, s.atlas), nullptr) << object << ": " << s.atlas << "/" << s.sprite;
 

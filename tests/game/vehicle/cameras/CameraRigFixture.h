@@ -1,21 +1,13 @@
 #pragma once
 // The camera rig built from its template, beside the small player car of the controls' fixture.
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "engine/core/Log.h"
 #include "game/vehicle/cameras/GameCamera.h"
 #include "tests/game/vehicle/controls/VehicleTestFixture.h"
+#include "tests/support/FromContent.h"
 
 namespace vehicletest {
-
-inline std::string ReadContent(const std::string& relative) {
-  std::ifstream in(std::string(ROADTEST_SOURCE_DIR) + "/" + relative, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 class CameraRigTest : public VehicleTest {
  protected:
@@ -26,9 +18,7 @@ class CameraRigTest : public VehicleTest {
   ~CameraRigTest() override { engine::Log::SetSink(nullptr); }
 
   void PlaceRig() {
-    engine::Object& root = engine::PlaceTree(
-        engine::ReadObjectDocumentText(ReadContent("content/templates/GameCamera.json"), "GameCamera.json"));
-    rig = root.GetComponent<GameCamera>();
+    rig = testsupport::PlaceFromContent("templates/GameCamera.json").GetComponent<GameCamera>();
   }
   bool Logged(const std::string& line) const {
     for (const auto& l : logLines)

@@ -2,13 +2,10 @@
 // mount and the player camera becomes the orbit camera that follows the car.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
-#include "engine/serial/Document.h"
 #include "game/app/GameRunner.h"
 #include "game/vehicle/cameras/GameCamera.h"
 #include "tests/game/vehicle/DriveRig.h"
+#include "tests/support/FromContent.h"
 #include "tests/support/TestFolders.h"
 
 namespace {
@@ -17,10 +14,7 @@ TEST(LaunchCamera, TheLaunchPutsTheRigOnTheModelsMountAndTheOrbitCameraOnTheCar)
   vehicletest::DriveRig rig(testsupport::ScratchFolder(), testsupport::BuiltDataFolder());
   GameRunner::RegisterComponents();
   rig.Boot();
-  std::ifstream in(std::string(ROADTEST_SOURCE_DIR) + "/content/templates/GameCamera.json");
-  std::stringstream text;
-  text << in.rdbuf();
-  GameCamera& cameras = *engine::PlaceTree(engine::ReadObjectDocumentText(text.str(), "GameCamera.json")).GetComponent<GameCamera>();
+  GameCamera& cameras = *testsupport::PlaceFromContent("templates/GameCamera.json").GetComponent<GameCamera>();
   ASSERT_EQ(GameCamera::InstanceNotAutoCreate(), &cameras);
   rig.Ground();
 

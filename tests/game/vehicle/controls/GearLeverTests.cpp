@@ -3,14 +3,12 @@
 #include <string>
 #include <vector>
 
-#include <fstream>
-#include <sstream>
-
 #include "game/core/CarSubject.h"
 #include "game/screens/RegisterScreenComponents.h"
 #include "game/screens/UITip.h"
 #include "game/vehicle/CarGearManager.h"
 #include "tests/game/vehicle/controls/VehicleTestFixture.h"
+#include "tests/support/FromContent.h"
 
 using Gear = Enums::GearCar;
 using Mode = Enums::CarCurrentSubject;
@@ -24,10 +22,7 @@ class GearLeverTest : public VehicleTest {
     car = &MakeCar();
     box = &CarGearManager::Instance();
     RegisterScreenComponents();
-    std::ifstream in(std::string(ROADTEST_SOURCE_DIR) + "/content/boot/UITip.json");
-    std::stringstream text;
-    text << in.rdbuf();
-    engine::PlaceTree(engine::ReadObjectDocumentText(text.str(), "UITip.json"));
+    testsupport::PlaceFromContent("boot/UITip.json");
   }
   void WaitForIdleBanner() {
     for (int i = 0; i < 600 && !Tips().empty(); ++i) Frame();

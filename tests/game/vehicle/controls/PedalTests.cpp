@@ -44,13 +44,6 @@ class PedalTest : public VehicleTest {
     Frame();
   }
 
-  void Press(Vec2 at) {
-    Move(0, at);
-    Frame();
-    Down(0, at);
-    Frame();
-  }
-
   UIThrottle* throttle = nullptr;
   engine::ui::Image* line = nullptr;
   CarControler* car = nullptr;

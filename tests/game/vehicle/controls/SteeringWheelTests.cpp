@@ -40,14 +40,6 @@ class SteeringWheelTest : public VehicleTest {
     }
   }
 
-  // The mouse goes to the point first, then goes down there (no movement in the press frame).
-  void Press(Vec2 at) {
-    Move(0, at);
-    Frame();
-    Down(0, at);
-    Frame();
-  }
-
   UISteeringWheel* wheel = nullptr;
 };
 

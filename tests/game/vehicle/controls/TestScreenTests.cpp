@@ -1,13 +1,11 @@
 // The controls' test screen document: every widget is wired and works through the pointer and
 // the keys on a screen whose canvas is scaled.
-#include <fstream>
-#include <sstream>
-
 #include "game/core/CarSubject.h"
 #include "engine/ui/RectTransform.h"
 #include "game/vehicle/CarGearManager.h"
 #include "game/vehicle/controls/UIThrottle.h"
 #include "tests/game/vehicle/controls/VehicleTestFixture.h"
+#include "tests/support/FromContent.h"
 
 using engine::Vec2;
 using vehicletest::VehicleTest;
@@ -22,10 +20,7 @@ class TestScreenTest : public VehicleTest {
     car = &MakeCar();
     MakeModel();
     CarSubject::Instance().setCurrenSubject(Enums::CarCurrentSubject::SubjectThree);
-    std::ifstream in(std::string(ROADTEST_SOURCE_DIR) + "/content/panels/VehicleControlsTest.json");
-    std::stringstream text;
-    text << in.rdbuf();
-    screen = &engine::PlaceTree(engine::ReadObjectDocumentText(text.str(), "VehicleControlsTest.json"));
+    screen = &testsupport::PlaceFromContent("panels/VehicleControlsTest.json");
     Frame();
   }
   // The centre of a widget on screen (pixels, y up) and the same in the script's y-down pixels.

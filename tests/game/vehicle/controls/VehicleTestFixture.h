@@ -128,6 +128,13 @@ class VehicleTest : public ::testing::Test {
   void Down(int id, engine::Vec2 screen) { script.PointerDown(id, In(screen)); }
   void Move(int id, engine::Vec2 screen) { script.MovePointer(id, In(screen)); }
   void Up(int id, engine::Vec2 screen) { script.PointerUp(id, In(screen)); }
+  // The pointer goes to the point first, then goes down there (no movement in the press frame).
+  void Press(engine::Vec2 at) {
+    Move(0, at);
+    Frame();
+    Down(0, at);
+    Frame();
+  }
   void Frame(int n = 1) {
     for (int i = 0; i < n; ++i) app->RunFrame();
   }
