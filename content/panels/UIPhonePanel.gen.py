@@ -120,9 +120,10 @@ def app_icon(name, s, x, color, glyph):
 home = {"name": "HomeScreen", "components": [fill((0, 0, 0, 22)), image([0.18, 0.42, 0.72, 1])],
         "children": [label("Title", "我的手机", (0, 145), (180, 40), 24, (1, 1, 1, 1)),
                      label("Hint", "点图标打开应用", (0, 118), (180, 20), 12, (0.9, 0.94, 1, 1)),
-                     app_icon("TaxiBtn", "打车", -62, ORANGE, "车"),
-                     app_icon("WalletBtn", "钱包", 0, [0.2, 0.62, 0.95, 1], "钱"),
-                     app_icon("MyCarBtn", "我的车", 62, [0.35, 0.75, 0.4, 1], "库")]}
+                     app_icon("TaxiBtn", "打车", -31, ORANGE, "车"),
+                     app_icon("WalletBtn", "钱包", 31, [0.2, 0.62, 0.95, 1], "钱"),
+                     # no app stands behind it, so it is not shown: an icon that does nothing
+                     dict(app_icon("MyCarBtn", "我的车", 62, [0.35, 0.75, 0.4, 1], "库"), active=False)]}
 for ic in home["children"][2:]:
     ic["components"][0]["anchoredPosition"] = [ic["components"][0]["anchoredPosition"][0], 40]
 

@@ -192,7 +192,7 @@ scenery.append(shelter("BusStop2", NB1 + 2.2, -455.0, 1))
 lines_ += [line("BusBay1", SB0 + 0.4, -470.0, 0.15, 20.0, color=YELLOW), line("BusBay2", NB1 - 0.4, -455.0, 0.15, 20.0, color=YELLOW)]
 
 # the school beside the northbound carriageway, with its warning sign ahead of it
-school = [obj("Building", [NB1 + 22.0, 4.0, 0.0], components=[mesh([18.0, 8.0, 40.0], [0.85, 0.7, 0.55, 1])]),
+school = [obj("Building", [NB1 + 22.0, 4.0, 0.0], components=[mesh([18.0, 8.0, 40.0], [0.85, 0.7, 0.55, 1]), boxcol([18.0, 8.0, 40.0])]),
           obj("Roof", [NB1 + 22.0, 8.3, 0.0], components=[mesh([19.0, 0.6, 41.0], [0.55, 0.2, 0.15, 1])]),
           obj("Gate", [NB1 + 8.0, 1.2, 0.0], components=[mesh([0.6, 2.4, 8.0], [0.3, 0.3, 0.35, 1])]),
           obj("Flag", [NB1 + 10.0, 4.0, 12.0], components=[mesh([0.1, 8.0, 0.1], [0.8, 0.8, 0.8, 1])]),
@@ -210,7 +210,8 @@ scenery.append(sign("UTurnSign", -500.0, -652.0, -90, [0.15, 0.35, 0.8, 1], [0.9
 HOUSE = [[0.86, 0.8, 0.7, 1], [0.75, 0.78, 0.82, 1], [0.9, 0.85, 0.6, 1], [0.8, 0.62, 0.55, 1], [0.7, 0.75, 0.65, 1]]
 ROOF = [[0.55, 0.22, 0.18, 1], [0.3, 0.32, 0.38, 1], [0.45, 0.3, 0.2, 1]]
 def house(name, x, z, w, d, h, i):
-    return obj(name, [x, h / 2, z], components=[mesh([w, h, d], HOUSE[i % len(HOUSE)])],
+    # solid, so that a car run off the road stops at the wall instead of driving through it
+    return obj(name, [x, h / 2, z], components=[mesh([w, h, d], HOUSE[i % len(HOUSE)]), boxcol([w, h, d])],
                children=[obj("Roof", [0, h / 2 + 0.4, 0], components=[mesh([w + 0.6, 0.8, d + 0.6], ROOF[i % len(ROOF)])])])
 houses, trees = [], []
 i = 0

@@ -104,7 +104,7 @@ struct GlRenderer::Impl {
 
   GLuint meshProgram = 0;
   GLint uViewProjection = -1, uAmbient = -1, uToSun = -1, uSunColor = -1, uLightCount = -1;
-  GLint uLightPositionRange = -1, uLightColor = -1, uLightDirectionCos = -1, uLightCosInner = -1;
+  GLint uLightPositionInvRange2 = -1, uLightColor = -1, uLightDirectionCos = -1, uLightConeScale = -1;
   GLuint quadProgram = 0;
   GLint uTargetSize = -1, uTexture = -1;
 
@@ -219,29 +219,30 @@ struct GlRenderer::Impl {
     const Vec3 sunColor = list.sun.enabled ? list.sun.color * list.sun.intensity : Vec3(0.0f);
     glUniform3fv(uToSun, 1, glm::value_ptr(toSun));
     glUniform3fv(uSunColor, 1, glm::value_ptr(sunColor));
-    float positionRange[kMaxLights * 4] = {}, color[kMaxLights * 3] = {}, directionCos[kMaxLights * 4] = {},
-          cosInner[kMaxLights] = {};
+    float positionInvRange2[kMaxLights * 4] = {}, color[kMaxLights * 3] = {}, directionCos[kMaxLights * 4] = {},
+          coneScale[kMaxLights] = {};
     const int lightCount = static_cast<int>(std::min<std::size_t>(plan.lights.size(), kMaxLights));
     for (int i = 0; i < lightCount; ++i) {
       const LightSlot& l = plan.lights[static_cast<std::size_t>(i)];
-      positionRange[i * 4 + 0] = l.position.x;
-      positionRange[i * 4 + 1] = l.position.y;
-      positionRange[i * 4 + 2] = l.position.z;
-      positionRange[i * 4 + 3] = l.range;
+      positionInvRange2[i * 4 + 0] = l.position.x;
+      positionInvRange2[i * 4 + 1] = l.position.y;
+      positionInvRange2[i * 4 + 2] = l.position.z;
+      positionInvRange2[i * 4 + 3] = 1.0f / (l.range * l.range);  // planning keeps only lamps with a range
       color[i * 3 + 0] = l.color.r;
       color[i * 3 + 1] = l.color.g;
       color[i * 3 + 2] = l.color.b;
-      directionCos[i * 4 + 0] = l.direction.x;
-      directionCos[i * 4 + 1] = l.direction.y;
-      directionCos[i * 4 + 2] = l.direction.z;
-      directionCos[i * 4 + 3] = l.cosOuter;
-      cosInner[i] = l.cosInner;
+      const bool spot = l.cosOuter >= -1.0f;
+      directionCos[i * 4 + 0] = spot ? l.direction.x : 0.0f;
+      directionCos[i * 4 + 1] = spot ? l.direction.y : 0.0f;
+      directionCos[i * 4 + 2] = spot ? l.direction.z : 0.0f;
+      directionCos[i * 4 + 3] = spot ? l.cosOuter : -1.0f;
+      coneScale[i] = spot ? 1.0f / std::max(l.cosInner - l.cosOuter, 1e-4f) : 1.0f;
     }
     glUniform1i(uLightCount, lightCount);
-    glUniform4fv(uLightPositionRange, kMaxLights, positionRange);
+    glUniform4fv(uLightPositionInvRange2, kMaxLights, positionInvRange2);
     glUniform3fv(uLightColor, kMaxLights, color);
     glUniform4fv(uLightDirectionCos, kMaxLights, directionCos);
-    glUniform1fv(uLightCosInner, kMaxLights, cosInner);
+    glUniform1fv(uLightConeScale, kMaxLights, coneScale);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
@@ -255,9 +256,9 @@ struct GlRenderer::Impl {
     // Opaque: one instanced draw per run of the same mesh.
     std::size_t first = 0;
     while (first < plan.opaque.size()) {
-      const MeshId id = list.meshes[plan.opaque[first]].mesh;
+      const MeshId id = plan.opaqueMeshes[first];
       std::size_t end = first + 1;
-      while (end < plan.opaque.size() && list.meshes[plan.opaque[end]].mesh == id) ++end;
+      while (end < plan.opaque.size() && plan.opaqueMeshes[end] == id) ++end;
       const Mesh& mesh = meshes.at(id.value);
       glBindVertexArray(mesh.vao);
       PointInstances(first);
@@ -345,10 +346,10 @@ GlRenderer::GlRenderer(Window& window) : impl_(std::make_unique<Impl>(window)) {
   g.uToSun = glGetUniformLocation(g.meshProgram, "uToSun");
   g.uSunColor = glGetUniformLocation(g.meshProgram, "uSunColor");
   g.uLightCount = glGetUniformLocation(g.meshProgram, "uLightCount");
-  g.uLightPositionRange = glGetUniformLocation(g.meshProgram, "uLightPositionRange");
+  g.uLightPositionInvRange2 = glGetUniformLocation(g.meshProgram, "uLightPositionInvRange2");
   g.uLightColor = glGetUniformLocation(g.meshProgram, "uLightColor");
   g.uLightDirectionCos = glGetUniformLocation(g.meshProgram, "uLightDirectionCos");
-  g.uLightCosInner = glGetUniformLocation(g.meshProgram, "uLightCosInner");
+  g.uLightConeScale = glGetUniformLocation(g.meshProgram, "uLightConeScale");
   g.quadProgram = LinkProgram(shaders::kQuadVertex, shaders::kQuadFragment, "quad");
   g.uTargetSize = glGetUniformLocation(g.quadProgram, "uTargetSize");
   g.uTexture = glGetUniformLocation(g.quadProgram, "uTexture");

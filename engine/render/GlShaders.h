@@ -32,6 +32,11 @@ void main() {
 }
 )";
 
+// Each lamp comes as its position and 1 / range^2, its colour, and its cone: the spot's
+// direction with the cosine of its edge, and 1 / (cosine where the fade ends - edge cosine);
+// a point lamp has no direction, edge cosine -1 and scale 1, so its cone is always full.
+// The falloff (1 - (d / range)^2)^2 needs only the squared distance, so a lamp costs no square
+// root or division per pixel, which the software rasterizer feels.
 inline constexpr const char* kMeshFragment = R"(#version 330 core
 #define MAX_LIGHTS 16
 in vec3 vWorldPosition;
@@ -42,28 +47,21 @@ uniform vec3 uAmbient;
 uniform vec3 uToSun;
 uniform vec3 uSunColor;
 uniform int uLightCount;
-uniform vec4 uLightPositionRange[MAX_LIGHTS];
+uniform vec4 uLightPositionInvRange2[MAX_LIGHTS];
 uniform vec3 uLightColor[MAX_LIGHTS];
 uniform vec4 uLightDirectionCos[MAX_LIGHTS];
-uniform float uLightCosInner[MAX_LIGHTS];
+uniform float uLightConeScale[MAX_LIGHTS];
 out vec4 fragColor;
 void main() {
   vec3 n = normalize(vNormal);
   vec3 light = uAmbient + uSunColor * max(dot(n, uToSun), 0.0);
   for (int i = 0; i < uLightCount; ++i) {
-    vec3 toLight = uLightPositionRange[i].xyz - vWorldPosition;
-    float range = uLightPositionRange[i].w;
-    float d = length(toLight);
-    if (d >= range) continue;
-    vec3 l = toLight / max(d, 1e-4);
-    float f = d / range;
-    float fade = clamp(1.0 - f * f, 0.0, 1.0);
-    fade *= fade;
-    float cosOuter = uLightDirectionCos[i].w;
-    if (cosOuter > -1.5) {
-      fade *= smoothstep(cosOuter, uLightCosInner[i], dot(-l, uLightDirectionCos[i].xyz));
-    }
-    light += uLightColor[i] * fade * max(dot(n, l), 0.0);
+    vec3 toLight = uLightPositionInvRange2[i].xyz - vWorldPosition;
+    float d2 = dot(toLight, toLight);
+    float fade = clamp(1.0 - d2 * uLightPositionInvRange2[i].w, 0.0, 1.0);
+    vec3 l = toLight * inversesqrt(max(d2, 1e-8));
+    float t = clamp((dot(-l, uLightDirectionCos[i].xyz) - uLightDirectionCos[i].w) * uLightConeScale[i], 0.0, 1.0);
+    light += uLightColor[i] * (fade * fade * t * t * (3.0 - 2.0 * t) * max(dot(n, l), 0.0));
   }
   fragColor = vec4(vColor.rgb * light + vEmissive, vColor.a);
 }

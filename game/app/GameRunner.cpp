@@ -154,7 +154,7 @@ int GameRunner::Run(const CommandLine& options, std::ostream& errors, std::funct
   if (!Main::bootError.empty()) reason = "error";
   else if (runner && runner->failed()) reason = "script failed";
   else if (runner && runner->quitAsked()) reason = "script";
-  else if (reason.empty()) reason = window.windowed() ? "window" : "request";
+  else if (reason.empty()) reason = window.closed() ? "window" : "request";
   runEvents.Quit(reason);
   app.Shutdown();
   engine::InputService::Get().SetBackend(nullptr);

@@ -84,5 +84,8 @@ void WindowedRun::RunFrame(engine::App& app) {
   lastFrameStart_ = now;
   dt = std::clamp(dt, 0.0f, kMaxFrameTime);
   app.RunFrame(dt);
-  if (engine::InputService::Get().input().QuitRequested()) app.RequestQuit();
+  if (engine::InputService::Get().input().QuitRequested()) {
+    closed_ = true;
+    app.RequestQuit();
+  }
 }

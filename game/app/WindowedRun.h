@@ -43,6 +43,8 @@ class WindowedRun {
   // One frame: real time since the last one (at most kMaxFrameTime) in a window, the fixed frame
   // time headless. A quit asked for by the window (its close button) goes through the App's quit.
   void RunFrame(engine::App& app);
+  // The window's close button has asked to quit (not the game itself, as its exit button does).
+  bool closed() const { return closed_; }
 
  private:
   std::unique_ptr<engine::Window> window_;
@@ -54,4 +56,5 @@ class WindowedRun {
   bool paced_ = false;
   int fastFrames_ = 0;
   bool attached_ = false;
+  bool closed_ = false;
 };

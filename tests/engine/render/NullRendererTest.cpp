@@ -65,6 +65,39 @@ TEST_F(NullRendererTest, OpaqueRunsGroupByMeshAndBlendedGoFarToNear) {
   EXPECT_EQ(renderer.LastStats().drawCalls, 2 + 3);
 }
 
+TEST_F(NullRendererTest, OpaqueGoesNearToFarInBandsWithTheLargeSurfacesLast) {
+  MeshInstance ground = Instance(box, {0, -1, 200});
+  ground.world = glm::scale(ground.world, Vec3(500.0f, 0.1f, 500.0f));
+  MeshInstance road = Instance(box, {0, -0.9f, 100});
+  road.world = glm::scale(road.world, Vec3(7.0f, 0.1f, 300.0f));
+  list.meshes = {ground, Instance(box, {0, 0, 90}), Instance(ball, {0, 0, 40}), road, Instance(box, {0, 0, 1}),
+                 Instance(ball, {1, 0, 0}), Instance(box, {-1, 0, 38})};
+  renderer.Render(list);
+  const CameraPlan& plan = renderer.LastPlans()[0];
+  // 10 m: box 4 then ball 5; 48 to 50 m: box 6 then ball 2; 100 m: box 1; then the road and the
+  // ground, the smaller first.
+  EXPECT_EQ(plan.opaque, (std::vector<std::uint32_t>{4, 5, 6, 2, 1, 3, 0}));
+  EXPECT_EQ(renderer.LastStats().drawCalls, 5) << "the last box, the road and the ground are one run";
+}
+
+TEST_F(NullRendererTest, RoundShapesDrawTheirCoarserMeshesWhenTheyShowSmall) {
+  const MeshId coarse = renderer.CreateMesh(MakeSphere(0.5f, 4, 8));
+  const MeshId coarsest = renderer.CreateMesh(MakeSphere(0.5f, 3, 6));
+  MeshInstance near = Instance(ball, {0, 0, -7});  // 3 m away: about 100 pixels across
+  MeshInstance middle = near, far = near, unknown = near;
+  middle.world = At({0, 0, 5});   // 15 m: about 20 pixels
+  far.world = At({0, 0, 60});     // 70 m: about 4 pixels
+  unknown.world = At({0, 0, 61});
+  for (MeshInstance* i : {&near, &middle, &far}) i->coarser = {coarse, coarsest};
+  unknown.coarser = {MeshId{998}, MeshId{999}};  // never made: the instance keeps its own mesh
+  list.meshes = {near, middle, far, unknown};
+  renderer.Render(list);
+  const CameraPlan& plan = renderer.LastPlans()[0];
+  // The last two share a band, the full mesh's run first.
+  ASSERT_EQ(plan.opaque, (std::vector<std::uint32_t>{0, 1, 3, 2}));
+  EXPECT_EQ(plan.opaqueMeshes, (std::vector<MeshId>{ball, coarse, ball, coarsest}));
+}
+
 TEST_F(NullRendererTest, LampsOnlyWhenOnAndNearTheViewNearestFirstWhenTooMany) {
   PointLight off;
   off.enabled = false;

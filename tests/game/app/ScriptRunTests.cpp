@@ -270,6 +270,26 @@ TEST(ScriptedRun, ShotWritesTheNextDrawnFrameInTheWindowAndNothingHeadless) {
   EXPECT_GT(colours.size(), 10u);
 }
 
+// The home settings' exit button quits as the game's own request, in a window as headless; only
+// the window's close button quits with the reason "window".
+TEST(ScriptedRun, TheExitButtonQuitsOnRequestInAWindowAsHeadless) {
+  const json script = json::array({{{"until", {{"event", "scene"}, {"name", "Animation"}}}, {"timeout", 30}},
+                                   {{"click", "UIHomePanel/SetButton"}},
+                                   {{"until", {{"event", "panel"}, {"name", "UISettingPanel"}, {"action", "open"}}}, {"timeout", 2}},
+                                   {{"click", "UISettingPanel/ExitGameButton"}, {"wait", 0.5}},
+                                   {{"hold", 5}}});
+  for (const bool windowed : {false, true}) {
+    SCOPED_TRACE(windowed ? "windowed" : "headless");
+    const RunResult run = RunScript(ROADTEST_GAME_BINARY, script, "--seconds 30", windowed ? "exit-windowed" : "exit-headless", windowed);
+    if (windowed && run.errors.find("no window") != std::string::npos) GTEST_SKIP() << "this machine opens no window: " << run.errors;
+    ASSERT_EQ(run.status, 0) << run.errors;
+    ASSERT_FALSE(run.events.empty());
+    EXPECT_EQ(run.events.back()["event"], "quit");
+    EXPECT_EQ(run.events.back()["reason"], "request");
+    EXPECT_LT(run.events.back()["t"].get<double>(), 10.0) << "the button quit, not the time limit";
+  }
+}
+
 // A resize step resizes the window itself: a shot after it holds the whole screen at the new
 // size, drawn to its top edge, on a display smaller than the window.
 TEST(ScriptedRun, AResizeStepResizesTheWindowSoAShotAfterItHoldsTheWholeScreen) {

@@ -3,6 +3,7 @@
 // this file in drives/.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,32 @@ TEST(ExamDrive, TheWholeRoadTestPasses) {
                                {"ZXXS", "直线行驶！", "直线行驶", "直线行驶合格！"},
                                {"KBTC", "靠边停车！", "靠边停车", "靠边停车合格！"},
                            });
+}
+
+// A car run off the road town's carriageway stops at the wall of the house beside it instead of
+// driving through it. The house west of the boulevard at z = 458 has its east wall at x = 436.25.
+TEST(ExamDrive, ACarRunOffTheRoadStopsAtAHouseWall) {
+  const json script = json::array({
+      {{"until", {{"event", "scene"}, {"name", "Animation"}}}, {"timeout", 30}},
+      {{"click", "UIHomePanel/SubjectThreeButton"}, {"wait", 0.5}},
+      {{"until", {{"event", "sound"}, {"clip", "开始考试，请起步"}}}, {"timeout", 30}},
+      {{"teleport", {{"pos", {446.0, 0.05, 458.0}}, {"yaw", 270}}}},
+      {{"throttle", true}},
+      {{"hold", 10}},
+      {{"throttle", false}},
+      {{"action", "quit"}},
+  });
+  const DriveRun run = RunScript(script, "housewall");
+  ASSERT_EQ(run.status, 0) << run.errors;
+  constexpr double kWallX = 436.25;
+  double nearest = 1e9, fastest = 0.0;
+  for (const json& e : run.events) {
+    if (e.value("event", "") != "pose" || e["pos"][0].get<double>() > 445.0) continue;  // before the teleport
+    nearest = std::min(nearest, e["pos"][0].get<double>());
+    fastest = std::max(fastest, e["kmh"].get<double>());
+  }
+  EXPECT_GT(fastest, 5.0) << "the car drove towards the house";
+  EXPECT_GT(nearest, kWallX) << "the car's centre never passed the wall";
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "game/core/SoundManager.h"
 #include "game/core/EndGameComond.h"
 #include "game/core/StartGameComond.h"
+#include "game/exam/CarScore.h"
 #include "game/screens/HomeSceneMove.h"
 #include "game/screens/ScreensSetup.h"
 #include "game/screens/UIGamePanel.h"
@@ -236,6 +237,32 @@ TEST_F(SceneFlowTest, FreeDrivingEntersSaiDaoInOrderAndTheEndCommandReturnsHome)
   EXPECT_LT(glm::length(GameCamera::Instance().baseCamera->transform().position() - mark->transform().position()), 1e-3f)
       << "the view comes home with the player";
   rec.Stop(*app);
+}
+
+// The score is not the tests' alone: a free drive's launch puts the car on the town's start mark
+// with a fresh 100, its collisions cost points as on the road, and the game screen shows it.
+TEST_F(SceneFlowTest, FreeDrivingShowsTheScoreAsTheTestsDo) {
+  Boot();
+  CarScore::instance().score = 0.0f;  // a test failed before
+  FlowRecorder rec;
+  rec.Start(*app);
+  Home().SaiDaoBtn->Click();
+  RunUntil([&] { return PanelManager::Get().IsShown<UIGamePanel>() && !PanelManager::Get().Get<UILoadingPanel>(); });
+  rec.Stop(*app);
+  ASSERT_EQ(app->activeScene().name(), "SaiDao");
+  UIGamePanel& game = *PanelManager::Get().Get<UIGamePanel>();
+  ASSERT_NE(game.ScoreText.Get(), nullptr);
+  EXPECT_TRUE(game.ScoreText->object().activeInHierarchy());
+  EXPECT_TRUE(game.ScoreText->object().transform().parent()->object().activeInHierarchy()) << "its box too";
+  long scored = -1;
+  for (const auto& [f, e] : rec.events)
+    if (e.value("event", "") == "score" && e.value("value", -1.0) == 100.0) scored = f;
+  const long opened = rec.EventFrame("panel", "name", "UIGamePanel");
+  ASSERT_GE(opened, 0);
+  EXPECT_GE(scored, opened) << "the launch gives 100 with the game screen open";
+  EXPECT_EQ(game.ScoreText->text, "100");
+  CarScore::instance().setScoreData(Enums::SubjectScore::testDeadTwo);
+  EXPECT_EQ(game.ScoreText->text, "0");
 }
 
 // The loading panel's slider while the closed ground loads: it eases up from the template's

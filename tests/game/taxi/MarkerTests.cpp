@@ -1,4 +1,8 @@
 // Navigation markers: where they stand on the screen, and the pool they come from.
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "tests/game/taxi/TaxiFixture.h"
 
 namespace taxitest {
@@ -108,6 +112,64 @@ TEST_F(MarkerTest, ThePoolLendsAndTakesBackWithoutDestroyingAndSurvivesAClosedGa
   parent.AddComponent<engine::ui::RectTransform>();
   markerParent.Reset(&parent);
   EXPECT_NE(markers().SetTaskTip({0, 0, 40}), nullptr);
+}
+
+// The pick-up's marker hangs below the point where the passenger stands, so the passenger stays
+// in view however close the car comes: from either camera, at any distance of the way in, no
+// part of the marker covers the passenger's body on the screen.
+TEST_F(MarkerTest, TheMarkerLeavesTheWaitingPassengerInViewAsTheCarComesClose) {
+  const int pickup = 0, destination = 5;
+  Offer(pickup, destination);
+  ASSERT_TRUE(Await(system().StartOneTask()));
+  ASSERT_EQ(LentMarkers().size(), 1u);
+  NavigationTipItem& marker = *LentMarkers().front();
+  engine::Object* body = system().currentPassenger->ModelTran.Get();
+  ASSERT_NE(body, nullptr);
+  // The body's box on the screen, in pixels from the lower-left, from the corners of its parts.
+  auto bodyOnScreen = [&] {
+    std::vector<engine::MeshRenderer*> parts;
+    body->GetComponentsInChildren(parts);
+    engine::Vec2 lo(1e9f), hi(-1e9f);
+    for (const engine::MeshRenderer* part : parts) {
+      const engine::Vec3 h = part->mesh == engine::PrimitiveType::Box      ? part->size * 0.5f
+                             : part->mesh == engine::PrimitiveType::Sphere ? engine::Vec3(part->radius)
+                                                                           : engine::Vec3(part->radius, part->height * 0.5f, part->radius);
+      for (float sx : {-1.0f, 1.0f})
+        for (float sy : {-1.0f, 1.0f})
+          for (float sz : {-1.0f, 1.0f}) {
+            const engine::Vec3 p = camera().WorldToScreenPoint(part->transform().TransformPoint(h * engine::Vec3(sx, sy, sz)));
+            lo = glm::min(lo, engine::Vec2(p.x, 720.0f - p.y));
+            hi = glm::max(hi, engine::Vec2(p.x, 720.0f - p.y));
+          }
+    }
+    return engine::ui::UiRect{lo, hi - lo};
+  };
+  auto overlap = [](const engine::ui::UiRect& a, const engine::ui::UiRect& b) {
+    return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
+  };
+  for (PlayerCameraType view : {PlayerCameraType::First, PlayerCameraType::Third}) {
+    GameCamera::Instance().SetPlayerCameraActive(view);
+    // The closest is just short of the pick-up zone, where boarding takes the marker away.
+    for (float back : {30.0f, 16.0f, 10.0f, 7.5f}) {
+      SCOPED_TRACE(testing::Message() << (view == PlayerCameraType::First ? "from the driver's seat, " : "from behind the car, ")
+                                      << back << " m before the passenger");
+      ApproachKerb(Point(pickup), back, 0.0f);
+      rig->Brake(true);
+      rig->RunSeconds(1.0);
+      ASSERT_EQ(system().stage(), OrderStage::ToPickup);
+      ASSERT_TRUE(marker.object().activeInHierarchy());
+      const engine::ui::UiRect passenger = bodyOnScreen();
+      ASSERT_GT(passenger.size.y, 1.0f);
+      ASSERT_TRUE(overlap(passenger, engine::ui::UiRect{{0.0f, 0.0f}, {1280.0f, 720.0f}})) << "the passenger is on the screen";
+      std::vector<engine::ui::RectTransform*> drawn;
+      marker.object().GetComponentsInChildren(drawn);
+      for (engine::ui::RectTransform* r : drawn) {
+        if (r->object().GetComponent<engine::ui::Image>() || r->object().GetComponent<engine::ui::Text>()) {
+          EXPECT_FALSE(overlap(r->WorldRect(), passenger)) << r->object().name() << " covers the passenger";
+        }
+      }
+    }
+  }
 }
 
 TEST_F(MarkerTest, WithoutAMarkerParentNoMarkerIsLent) {

@@ -191,6 +191,24 @@ TEST_F(PhoneTest, AppsBindTheirButtonsOnceAndOneAppShowsAtATime) {
   EXPECT_FALSE(taxi.object().activeSelf());
 }
 
+// Every app icon the home screen shows opens an app; an icon that would do nothing is not shown.
+TEST_F(PhoneTest, EveryAppIconOnTheHomeScreenOpensAnApp) {
+  engine::Object& home = phone->TaxiBtn->transform().parent()->object();
+  engine::Object& apps = phone->btnChildPanels->object();
+  std::vector<engine::ui::Button*> icons;
+  home.GetComponentsInChildren(icons);  // the shown ones only
+  ASSERT_GE(icons.size(), 2u);
+  for (engine::ui::Button* icon : icons) {
+    SCOPED_TRACE(icon->name());
+    icon->Click();
+    int open = 0;
+    for (const auto& app : apps.children()) open += app->activeSelf() ? 1 : 0;
+    EXPECT_EQ(open, 1) << "one app opened";
+    phone->HomeBtn->Click();
+  }
+  EXPECT_FALSE(phone->MyCarBtn->object().activeInHierarchy()) << "no app stands behind it";
+}
+
 TEST_F(PhoneTest, GoldIsTakenOnlyWhenThereIsEnough) {
   ::Data& data = *DataManager::Instance().data;
   data.Gold = 25;
