@@ -176,6 +176,52 @@ TEST_F(NullRendererTest, ResourcesAndTheirMisuse) {
   EXPECT_NE(next, box) << "ids are not reused";
 }
 
+// The plans are made when first asked for; they must still be those of the frame as it was
+// submitted after the caller has changed its list or the renderer's resources.
+TEST_F(NullRendererTest, PlansAskedForLateAreThoseOfTheFrameAsSubmitted) {
+  const RenderTargetId mirror = renderer.CreateRenderTarget(200, 100);
+  Camera inMirror = list.cameras[0];
+  inMirror.target = mirror;
+  list.cameras.push_back(inMirror);
+  list.meshes = {Instance(box, {0, 0, 0}), Instance(ball, {1, 0, 0}), Instance(box, {0, 0, 3}, 0, 0.5f)};
+  PointLight lamp;
+  lamp.range = 5;
+  list.pointLights = {lamp};
+  renderer.Render(list);
+
+  const Camera base = list.cameras[0];
+  list.Clear();
+  list.cameras = {base};
+  list.meshes = {Instance(ball, {0, 0, 0})};
+  renderer.DestroyMesh(ball);
+  renderer.DestroyRenderTarget(mirror);
+  const MeshId later = renderer.CreateMesh(MakeBox());
+  renderer.SetScreenSize({640, 480});
+
+  const auto& plans = renderer.LastPlans();
+  ASSERT_EQ(plans.size(), 2u);
+  EXPECT_EQ(plans[0].viewport, (PixelRect{0, 0, 1280, 720}));
+  EXPECT_EQ(plans[1].viewport, (PixelRect{0, 0, 200, 100}));
+  for (const CameraPlan& plan : plans) {
+    EXPECT_EQ(plan.opaque, (std::vector<std::uint32_t>{0, 1}));
+    EXPECT_EQ(plan.transparent, (std::vector<std::uint32_t>{2}));
+    EXPECT_EQ(plan.lights.size(), 1u);
+  }
+  const RenderStats& s = renderer.LastStats();
+  EXPECT_EQ(s.cameras, 2);
+  EXPECT_EQ(s.instancesSubmitted, 3);
+  EXPECT_EQ(s.instancesDrawn, 6);
+  EXPECT_EQ(s.instancesMissing, 0) << "the ball still existed when the frame was drawn";
+  EXPECT_EQ(s.lights, 2);
+
+  // A mesh made after a frame is not found by it, even under an id that frame named.
+  list.meshes = {Instance(MeshId{later.value + 1}, {0, 0, 0})};
+  renderer.Render(list);
+  renderer.CreateMesh(MakeBox());
+  EXPECT_EQ(renderer.LastStats().instancesMissing, 1);
+  EXPECT_EQ(renderer.LastStats().cameras, 1) << "asking again plans nothing twice";
+}
+
 TEST(QuadBatches, RunsOfOneTextureAndClipKeepingOrder) {
   const TextureId a{1}, b{2};
   std::vector<Quad2D> quads;
