@@ -10,7 +10,9 @@
 // stage to the end of the frame, the drawing and the buffer swap included, the wait for the next
 // frame left out), with the game screen and its mirrors on, at 1280 x 720; then the same with the
 // mirrors switched off (as the settings' switch does), so their share shows; and what the renderer
-// drew in the last frame with mirrors (cameras, draw calls, mesh instances).
+// drew in the last frame with mirrors (cameras, draw calls, mesh instances). Beside the wall
+// times, the processor time of a frame over all threads (`frame_cpu_median_ms`, the renderer's
+// rasterizer threads included) and of the game loop's thread alone (`frame_loop_cpu_median_ms`).
 // Figures only: it never fails on a number.
 #include <time.h>
 #include <unistd.h>
@@ -67,6 +69,14 @@ double ProcessCpuMs() {
   return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
 }
 
+// Processor time of the calling thread: the game loop's own share, which no worker thread of the
+// renderer can take over.
+double ThreadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
 double Median(std::vector<double> values) {
   if (values.empty()) return 0.0;
   std::sort(values.begin(), values.end());
@@ -119,10 +129,11 @@ int RunScene(const Scene& scene) {
 
   std::vector<double> frames, framesNoMirrors;        // ms of wall time
   std::vector<double> cpuFrames, cpuFramesNoMirrors;  // ms of the process's processor time, all threads
+  std::vector<double> loopFrames;                     // ms of the game loop thread's processor time
   engine::render::RenderStats drawn{};
   bool mirrorsWereOff = false;
   Clock::time_point frameStart{};
-  double cpuStart = 0.0;
+  double cpuStart = 0.0, loopStart = 0.0;
   bool hooked = false;
   std::string backend;
   std::ostringstream errors;
@@ -132,6 +143,7 @@ int RunScene(const Scene& scene) {
       engine::App::Current().AddStageHook(engine::FrameStage::Input, [&] {
         frameStart = Clock::now();
         cpuStart = ProcessCpuMs();
+        loopStart = ThreadCpuMs();
       });
       backend = std::string(engine::RenderService::Get().renderer().BackendName());
       return false;
@@ -139,6 +151,7 @@ int RunScene(const Scene& scene) {
     if (!measuring) return false;
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - frameStart).count();
     const double cpu = ProcessCpuMs() - cpuStart;
+    const double loop = ThreadCpuMs() - loopStart;
     if (mirrorsOff && !mirrorsWereOff) {
       mirrorsWereOff = true;
       if (UIGamePanel* game = UIGamePanel::Current()) game->hideMirroe(true);
@@ -150,6 +163,7 @@ int RunScene(const Scene& scene) {
     } else {
       frames.push_back(ms);
       cpuFrames.push_back(cpu);
+      loopFrames.push_back(loop);
       drawn = engine::RenderService::Get().renderer().LastStats();
     }
     return false;
@@ -165,6 +179,7 @@ int RunScene(const Scene& scene) {
     result["frame_median_ms"] = Rounded(Median(frames));
     result["frame_p95_ms"] = Rounded(Percentile(frames, 0.95));
     result["frame_cpu_median_ms"] = Rounded(Median(cpuFrames));
+    result["frame_loop_cpu_median_ms"] = Rounded(Median(loopFrames));
     result["drawn"] = {{"cameras", drawn.cameras}, {"draw_calls", drawn.drawCalls}, {"instances", drawn.instancesDrawn}, {"lamps", drawn.lights}};
   }
   if (!framesNoMirrors.empty()) {

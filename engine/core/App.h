@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/CachedCast.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -86,14 +87,14 @@ class App {
   template <class T>
   T& Service() {
     for (auto& s : services_)
-      if (auto* t = dynamic_cast<T*>(s.get())) return *t;
+      if (auto* t = CachedCast<T>(s.get())) return *t;
     services_.push_back(std::make_unique<T>());
     return static_cast<T&>(*services_.back());
   }
   template <class T>
   T* FindService() const {
     for (auto& s : services_)
-      if (auto* t = dynamic_cast<T*>(s.get())) return t;
+      if (auto* t = CachedCast<T>(s.get())) return t;
     return nullptr;
   }
 

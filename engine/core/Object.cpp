@@ -66,6 +66,7 @@ Object& Object::AdoptChild(std::unique_ptr<Object> child) {
   Object& ref = *child;
   ref.parent_ = this;
   ref.scene_ = nullptr;
+  ref.transform_.WorldPoseChanged();
   children_.push_back(std::move(child));
   ref.RefreshActiveInHierarchy(activeInHierarchy_);
   return ref;
@@ -75,6 +76,7 @@ std::unique_ptr<Object> Object::ReleaseChild(std::size_t index) {
   std::unique_ptr<Object> child = std::move(children_.at(index));
   children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(index));
   child->parent_ = nullptr;
+  child->transform_.WorldPoseChanged();
   child->RefreshActiveInHierarchy(false);
   return child;
 }
@@ -123,6 +125,7 @@ void Object::DetachFromParent(std::unique_ptr<Object>& out) {
     out = std::move(*it);
     siblings.erase(it);
     parent_ = nullptr;
+    transform_.WorldPoseChanged();
   } else if (scene_) {
     out = scene_->TakeRoot(*this);
     scene_ = nullptr;
@@ -161,6 +164,7 @@ void Transform::SetParent(Transform* newParent, bool keepWorldPose) {
     owner_.scene_ = scene;
     scene->roots_.push_back(std::move(self));
   }
+  WorldPoseChanged();
   if (keepWorldPose) {
     SetPosition(worldPos);
     SetRotation(worldRot);
@@ -169,11 +173,26 @@ void Transform::SetParent(Transform* newParent, bool keepWorldPose) {
   owner_.RefreshActiveInHierarchy(parentActive);
 }
 
+void Transform::ForgetChildrenWorldPose() {
+  for (const auto& child : owner_.children_) child->transform_.WorldPoseChanged();
+}
+
+void Transform::RefreshWorldPose() const {
+  const Mat4 local = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                     glm::scale(Mat4(1.0f), localScale_);
+  if (const Transform* p = parent()) {
+    worldMatrix_ = p->localToWorldMatrix() * local;
+    worldRotation_ = glm::normalize(p->rotation() * localRotation_);
+  } else {
+    worldMatrix_ = local;
+    worldRotation_ = localRotation_;
+  }
+  worldStale_ = false;
+}
+
 Mat4 Transform::localToWorldMatrix() const {
-  Mat4 local = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-               glm::scale(Mat4(1.0f), localScale_);
-  if (const Transform* p = parent()) return p->localToWorldMatrix() * local;
-  return local;
+  if (worldStale_) RefreshWorldPose();
+  return worldMatrix_;
 }
 
 Vec3 Transform::position() const {
@@ -182,8 +201,8 @@ Vec3 Transform::position() const {
 }
 
 Quat Transform::rotation() const {
-  if (const Transform* p = parent()) return glm::normalize(p->rotation() * localRotation_);
-  return localRotation_;
+  if (worldStale_) RefreshWorldPose();
+  return worldRotation_;
 }
 
 Vec3 Transform::lossyScale() const {
@@ -196,6 +215,7 @@ void Transform::SetPosition(const Vec3& worldPosition) {
     localPosition_ = p->InverseTransformPoint(worldPosition);
   else
     localPosition_ = worldPosition;
+  WorldPoseChanged();
 }
 
 void Transform::SetRotation(const Quat& worldRotation) {
@@ -203,10 +223,12 @@ void Transform::SetRotation(const Quat& worldRotation) {
     localRotation_ = glm::normalize(glm::inverse(p->rotation()) * worldRotation);
   else
     localRotation_ = glm::normalize(worldRotation);
+  WorldPoseChanged();
 }
 
 Vec3 Transform::TransformPoint(const Vec3& local) const {
-  return Vec3(localToWorldMatrix() * Vec4(local, 1.0f));
+  if (worldStale_) RefreshWorldPose();
+  return Vec3(worldMatrix_ * Vec4(local, 1.0f));
 }
 
 Vec3 Transform::InverseTransformPoint(const Vec3& world) const {

@@ -1,5 +1,7 @@
 #pragma once
 // Pose of an object in its parent's frame, with the world pose derived through the parents.
+// The world matrix and rotation are kept until the object, a parent or the parenting changes,
+// so the many objects that never move do not recompute them every frame.
 #include <cstddef>
 
 #include "engine/core/Math.h"
@@ -25,11 +27,23 @@ class Transform {
   const Vec3& localPosition() const { return localPosition_; }
   const Quat& localRotation() const { return localRotation_; }
   const Vec3& localScale() const { return localScale_; }
-  void SetLocalPosition(const Vec3& p) { localPosition_ = p; }
-  void SetLocalRotation(const Quat& q) { localRotation_ = glm::normalize(q); }
-  void SetLocalScale(const Vec3& s) { localScale_ = s; }
+  void SetLocalPosition(const Vec3& p) {
+    localPosition_ = p;
+    WorldPoseChanged();
+  }
+  void SetLocalRotation(const Quat& q) {
+    localRotation_ = glm::normalize(q);
+    WorldPoseChanged();
+  }
+  void SetLocalScale(const Vec3& s) {
+    localScale_ = s;
+    WorldPoseChanged();
+  }
   Vec3 localEulerAngles() const { return QuatToEuler(localRotation_); }
-  void SetLocalEulerAngles(const Vec3& degrees) { localRotation_ = EulerToQuat(degrees); }
+  void SetLocalEulerAngles(const Vec3& degrees) {
+    localRotation_ = EulerToQuat(degrees);
+    WorldPoseChanged();
+  }
 
   Vec3 position() const;
   Quat rotation() const;
@@ -57,10 +71,28 @@ class Transform {
   void LookAt(const Vec3& worldTarget, const Vec3& worldUp = kUp);
 
  private:
+  friend class Object;
+
+  // Forgets the world pose of this object and of everything under it. A stale object's
+  // descendants are always stale too (a world pose is only computed after its parent's), so
+  // the walk stops at the first stale one.
+  void WorldPoseChanged() {
+    if (worldStale_) return;
+    worldStale_ = true;
+    ForgetChildrenWorldPose();
+  }
+  void ForgetChildrenWorldPose();
+  void RefreshWorldPose() const;
+
   Object& owner_;
   Vec3 localPosition_{0.0f};
   Quat localRotation_ = QuatIdentity();
   Vec3 localScale_{1.0f};
+  // The cache of the world pose; not safe to fill from two threads at once, like the rest of
+  // the scene.
+  mutable Mat4 worldMatrix_{1.0f};
+  mutable Quat worldRotation_ = QuatIdentity();
+  mutable bool worldStale_ = true;
 };
 
 }  // namespace engine

@@ -33,7 +33,17 @@ render::MeshId MeshRenderer::MeshFor(RenderService& service) {
   if (cachedGeneration_ == service.generation() && key == cachedKey_ && cachedMesh_) return cachedMesh_;
   cachedKey_ = key;
   cachedGeneration_ = service.generation();
-  cachedMesh_ = service.PrimitiveMesh(s);
+  cachedMesh_ = s.Valid() ? service.PrimitiveMesh(s.Unit()) : render::MeshId{};
+  cachedCoarser_ = {};
+  if (cachedMesh_) {
+    const std::array<int, 2> segments = s.CoarserSegments();
+    for (std::size_t level = 0; level < segments.size(); ++level) {
+      if (segments[level] == 0) continue;
+      PrimitiveShape coarse = s.Unit();
+      coarse.segments = segments[level];
+      cachedCoarser_[level] = service.PrimitiveMesh(coarse);
+    }
+  }
   if (!cachedMesh_ && !warnedInvalid_) {
     warnedInvalid_ = true;
     Log::Warning("mesh renderer on '" + object().name() + "': the " + PrimitiveTypeName(s.type) +

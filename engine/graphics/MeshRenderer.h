@@ -42,13 +42,16 @@ class MeshRenderer : public Component {
 
  private:
   friend class RenderService;
-  // The shared mesh for the current shape (none when the shape is not valid).
+  // The shared unit mesh for the current shape (none when the shape is not valid), and its
+  // coarser versions for when it shows small.
   render::MeshId MeshFor(RenderService& service);
+  const std::array<render::MeshId, 2>& CoarserMeshes() const { return cachedCoarser_; }
 
   bool registered_ = false;
   PrimitiveShape::Key cachedKey_{};
   int cachedGeneration_ = -1;
   render::MeshId cachedMesh_;
+  std::array<render::MeshId, 2> cachedCoarser_{};
   bool warnedInvalid_ = false;
 };
 

@@ -45,6 +45,35 @@ render::MeshData PrimitiveShape::Build() const {
   return render::MakeBox(size);
 }
 
+PrimitiveShape PrimitiveShape::Unit() const {
+  PrimitiveShape unit;
+  unit.type = type;
+  unit.size = Vec3(1.0f);
+  unit.radius = 1.0f;
+  unit.height = 1.0f;
+  unit.segments = segments;
+  return unit;
+}
+
+Vec3 PrimitiveShape::UnitScale() const {
+  switch (type) {
+    case PrimitiveType::Box:
+    case PrimitiveType::Ramp: return size;
+    case PrimitiveType::Plane: return Vec3(size.x, 1.0f, size.z);
+    case PrimitiveType::Sphere: return Vec3(radius);
+    case PrimitiveType::Cylinder: return Vec3(radius, height, radius);
+  }
+  return Vec3(1.0f);
+}
+
+std::array<int, 2> PrimitiveShape::CoarserSegments() const {
+  if (type != PrimitiveType::Sphere && type != PrimitiveType::Cylinder) return {0, 0};
+  const int half = std::max(segments / 2, 8), quarter = std::max(segments / 4, 6);
+  const int first = half < segments ? half : 0;
+  const int second = quarter < (first ? first : segments) ? quarter : 0;
+  return {first, second};
+}
+
 const char* PrimitiveTypeName(PrimitiveType type) {
   switch (type) {
     case PrimitiveType::Box: return "box";

@@ -1,6 +1,7 @@
 #pragma once
-// The shape of a primitive mesh as a mesh renderer authors it. Equal shapes share one mesh on
-// the renderer, so a hundred cones of one size cost one vertex buffer.
+// The shape of a primitive mesh as a mesh renderer authors it. The renderer holds one mesh of
+// unit size per type (and segment count), and an instance stretches it to its shape's size, so
+// every box of a town is one vertex buffer and one instanced draw.
 #include <array>
 #include <string>
 
@@ -24,6 +25,15 @@ struct PrimitiveShape {
   using Key = std::array<float, 6>;
   Key MakeKey() const;
   render::MeshData Build() const;
+
+  // The same type at unit size (edges 1 m, radius 1 m, height 1 m), segments kept; and the scale
+  // that stretches that unit shape to this one. Every shape is linear in its dimensions, so the
+  // unit mesh under that scale draws exactly this shape.
+  PrimitiveShape Unit() const;
+  Vec3 UnitScale() const;
+  // The segment counts of the coarser versions a round shape draws when it shows small (finest
+  // first; 0 where there is none). Boxes, ramps and planes have none.
+  std::array<int, 2> CoarserSegments() const;
 };
 
 // "box", "cylinder", "sphere", "plane", "ramp" (documents name shapes this way).

@@ -72,7 +72,9 @@ void RenderService::BuildSceneContent(render::DrawList& list) {
     if (!mesh) continue;
     render::MeshInstance instance;
     instance.mesh = mesh;
-    instance.world = m->transform().localToWorldMatrix();
+    instance.coarser = m->CoarserMeshes();
+    // The shared unit mesh, stretched to the renderer's shape.
+    instance.world = glm::scale(m->transform().localToWorldMatrix(), m->shape().UnitScale());
     instance.material = m->material();
     instance.layer = m->object().layer();
     list.meshes.push_back(instance);

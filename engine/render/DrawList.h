@@ -15,6 +15,9 @@ struct MeshInstance {
   Mat4 world{1.0f};   // mesh frame to world
   Material material;
   int layer = 0;      // 0 to 31, matched against each camera's culling mask
+  // Coarser versions of `mesh`, finest first, drawn when the instance shows small; ids left
+  // empty where there is none.
+  std::array<MeshId, 2> coarser{};
 };
 
 // A 2D quad in target pixels (y down), drawn after every camera in submission order, so later

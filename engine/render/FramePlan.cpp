@@ -27,6 +27,24 @@ bool SphereVisible(const Planes& planes, Vec3 centre, float radius) {
   return true;
 }
 
+// Depth bands of the opaque order: doubling from 8 m, then one for the large surfaces (ground,
+// roads), which lie under everything else and are best drawn after it.
+constexpr std::uint32_t kDepthBands = 7;
+constexpr std::uint32_t kLargeBand = kDepthBands;
+constexpr float kFirstBandDepth = 8.0f;  // m
+constexpr float kLargeRadius = 40.0f;    // m
+// Below these radii on screen an instance draws its coarser meshes, if it has them: a tree's
+// crown a few dozen pixels wide looks the same with half the segments, and every triangle
+// costs the software rasterizer its setup.
+constexpr std::array<float, 2> kCoarserBelowPixels{48.0f, 16.0f};
+
+std::uint32_t DepthBand(float depth, float radius) {
+  if (radius > kLargeRadius) return kLargeBand;
+  std::uint32_t band = 0;
+  for (float edge = kFirstBandDepth; depth >= edge && band + 1 < kDepthBands; edge *= 2.0f) ++band;
+  return band;
+}
+
 float MaxScale(const Mat4& m) {
   return std::sqrt(std::max({glm::dot(Vec3(m[0]), Vec3(m[0])), glm::dot(Vec3(m[1]), Vec3(m[1])),
                              glm::dot(Vec3(m[2]), Vec3(m[2]))}));
@@ -47,17 +65,34 @@ void PlanCamera(const DrawList& list, const Camera& camera, PixelSize target, co
   plan.viewProjection = plan.projection * plan.view;
   plan.eye = camera.position;
   plan.opaque.clear();
+  plan.opaqueMeshes.clear();
   plan.transparent.clear();
   plan.lights.clear();
   ++stats.cameras;
   if (plan.viewport.Empty()) return;
 
   const Planes planes = FrustumPlanes(plan.viewProjection);
+  // Pixels a metre spans one metre in front of a perspective camera (at any depth when
+  // orthographic), for the size an instance shows at.
+  const float viewportHalfHeight = 0.5f * static_cast<float>(plan.viewport.height);
+  const float pixelsPerMetre =
+      camera.orthographic ? viewportHalfHeight / std::max(camera.orthographicSize, 1e-4f)
+                          : viewportHalfHeight / std::tan(glm::radians(std::clamp(camera.fieldOfView, 1.0f, 179.0f)) * 0.5f);
+  auto shownRadius = [&](float radius, float depth) {  // pixels
+    return camera.orthographic ? radius * pixelsPerMetre : radius * pixelsPerMetre / std::max(depth, 1e-3f);
+  };
   struct Far {
     float depth;
     std::uint32_t index;
   };
   std::vector<Far> transparent;
+  struct Solid {
+    std::uint32_t band;
+    float radius;  // m, for the order of the large surfaces
+    std::uint32_t index;
+    MeshId mesh;   // the one it draws
+  };
+  std::vector<Solid> opaque;
   for (std::uint32_t i = 0; i < list.meshes.size(); ++i) {
     const MeshInstance& instance = list.meshes[i];
     const bool onLayer = instance.layer >= 0 && instance.layer < 32 &&
@@ -72,25 +107,41 @@ void PlanCamera(const DrawList& list, const Camera& camera, PixelSize target, co
       continue;
     }
     const Vec3 centre = Vec3(instance.world * Vec4(b->center, 1.0f));
-    if (!SphereVisible(planes, centre, b->radius * MaxScale(instance.world))) {
+    const float radius = b->radius * MaxScale(instance.world);
+    if (!SphereVisible(planes, centre, radius)) {
       ++stats.instancesCulled;
       continue;
     }
+    const float depth = (plan.view * Vec4(centre, 1.0f)).z;  // m ahead of the camera
     ++stats.instancesDrawn;
     if (instance.material.color.a < 1.0f) {
-      transparent.push_back(Far{(plan.view * Vec4(centre, 1.0f)).z, i});
+      transparent.push_back(Far{depth, i});
     } else {
-      plan.opaque.push_back(i);
+      MeshId mesh = instance.mesh;
+      const float shown = shownRadius(radius, depth);
+      for (std::size_t level = 0; level < kCoarserBelowPixels.size(); ++level)
+        if (shown < kCoarserBelowPixels[level] && instance.coarser[level] && bounds(instance.coarser[level]))
+          mesh = instance.coarser[level];
+      opaque.push_back(Solid{DepthBand(depth, radius), radius, i, mesh});
     }
   }
-  std::stable_sort(plan.opaque.begin(), plan.opaque.end(), [&](std::uint32_t a, std::uint32_t b) {
-    return list.meshes[a].mesh.value < list.meshes[b].mesh.value;
+  // Near to far in bands, each band grouped by mesh so runs stay instanced; the large surfaces
+  // last, smallest first. Nearer surfaces then hide what is behind them before it is shaded,
+  // which is most of a software rasterizer's work in a town.
+  std::stable_sort(opaque.begin(), opaque.end(), [&](const Solid& a, const Solid& b) {
+    if (a.band != b.band) return a.band < b.band;
+    if (a.band == kLargeBand && a.radius != b.radius) return a.radius < b.radius;
+    return a.mesh.value < b.mesh.value;
   });
+  for (const Solid& s : opaque) {
+    plan.opaque.push_back(s.index);
+    plan.opaqueMeshes.push_back(s.mesh);
+  }
   std::stable_sort(transparent.begin(), transparent.end(), [](const Far& a, const Far& b) { return a.depth > b.depth; });
   for (const Far& f : transparent) plan.transparent.push_back(f.index);
   // One instanced draw per run of a mesh, one draw per blended instance.
   for (std::size_t k = 0; k < plan.opaque.size(); ++k) {
-    if (k == 0 || list.meshes[plan.opaque[k]].mesh != list.meshes[plan.opaque[k - 1]].mesh) ++stats.drawCalls;
+    if (k == 0 || plan.opaqueMeshes[k] != plan.opaqueMeshes[k - 1]) ++stats.drawCalls;
   }
   stats.drawCalls += static_cast<int>(plan.transparent.size());
 

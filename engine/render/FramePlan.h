@@ -30,7 +30,8 @@ struct CameraPlan {
   Mat4 viewProjection{1.0f};
   PixelRect viewport;                      // pixels of its target, top-left origin
   Vec3 eye{0.0f};
-  std::vector<std::uint32_t> opaque;       // instance indices, grouped by mesh
+  std::vector<std::uint32_t> opaque;       // instance indices, near to far in bands, grouped by mesh in each
+  std::vector<MeshId> opaqueMeshes;        // the mesh each of them draws: a coarser one when it shows small
   std::vector<std::uint32_t> transparent;  // instance indices, far to near
   std::vector<LightSlot> lights;
 };

@@ -33,7 +33,6 @@ struct QuadVertex {
   float x, y;
   float u, v;
   float r, g, b, a;
-  float textured;  // 0: plain colour, whatever texture the run binds
 };
 
 GLuint CompileShader(GLenum kind, const char* source, const char* name) {
@@ -104,9 +103,9 @@ struct GlRenderer::Impl {
 
   GLuint meshProgram = 0;
   GLint uViewProjection = -1, uAmbient = -1, uToSun = -1, uSunColor = -1, uLightCount = -1;
-  GLint uLightPositionRange = -1, uLightColor = -1, uLightDirectionCos = -1, uLightCosInner = -1;
-  GLuint quadProgram = 0;
-  GLint uTargetSize = -1, uTexture = -1;
+  GLint uLightPositionInvRange2 = -1, uLightColor = -1, uLightDirectionCos = -1, uLightConeScale = -1;
+  GLuint quadProgram = 0, plainQuadProgram = 0;
+  GLint uTargetSize = -1, uTexture = -1, uPlainTargetSize = -1;
 
   GLuint instanceBuffer = 0;
   std::size_t instanceCapacity = 0;  // instances
@@ -219,29 +218,30 @@ struct GlRenderer::Impl {
     const Vec3 sunColor = list.sun.enabled ? list.sun.color * list.sun.intensity : Vec3(0.0f);
     glUniform3fv(uToSun, 1, glm::value_ptr(toSun));
     glUniform3fv(uSunColor, 1, glm::value_ptr(sunColor));
-    float positionRange[kMaxLights * 4] = {}, color[kMaxLights * 3] = {}, directionCos[kMaxLights * 4] = {},
-          cosInner[kMaxLights] = {};
+    float positionInvRange2[kMaxLights * 4] = {}, color[kMaxLights * 3] = {}, directionCos[kMaxLights * 4] = {},
+          coneScale[kMaxLights] = {};
     const int lightCount = static_cast<int>(std::min<std::size_t>(plan.lights.size(), kMaxLights));
     for (int i = 0; i < lightCount; ++i) {
       const LightSlot& l = plan.lights[static_cast<std::size_t>(i)];
-      positionRange[i * 4 + 0] = l.position.x;
-      positionRange[i * 4 + 1] = l.position.y;
-      positionRange[i * 4 + 2] = l.position.z;
-      positionRange[i * 4 + 3] = l.range;
+      positionInvRange2[i * 4 + 0] = l.position.x;
+      positionInvRange2[i * 4 + 1] = l.position.y;
+      positionInvRange2[i * 4 + 2] = l.position.z;
+      positionInvRange2[i * 4 + 3] = 1.0f / (l.range * l.range);  // planning keeps only lamps with a range
       color[i * 3 + 0] = l.color.r;
       color[i * 3 + 1] = l.color.g;
       color[i * 3 + 2] = l.color.b;
-      directionCos[i * 4 + 0] = l.direction.x;
-      directionCos[i * 4 + 1] = l.direction.y;
-      directionCos[i * 4 + 2] = l.direction.z;
-      directionCos[i * 4 + 3] = l.cosOuter;
-      cosInner[i] = l.cosInner;
+      const bool spot = l.cosOuter >= -1.0f;
+      directionCos[i * 4 + 0] = spot ? l.direction.x : 0.0f;
+      directionCos[i * 4 + 1] = spot ? l.direction.y : 0.0f;
+      directionCos[i * 4 + 2] = spot ? l.direction.z : 0.0f;
+      directionCos[i * 4 + 3] = spot ? l.cosOuter : -1.0f;
+      coneScale[i] = spot ? 1.0f / std::max(l.cosInner - l.cosOuter, 1e-4f) : 1.0f;
     }
     glUniform1i(uLightCount, lightCount);
-    glUniform4fv(uLightPositionRange, kMaxLights, positionRange);
+    glUniform4fv(uLightPositionInvRange2, kMaxLights, positionInvRange2);
     glUniform3fv(uLightColor, kMaxLights, color);
     glUniform4fv(uLightDirectionCos, kMaxLights, directionCos);
-    glUniform1fv(uLightCosInner, kMaxLights, cosInner);
+    glUniform1fv(uLightConeScale, kMaxLights, coneScale);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
@@ -255,9 +255,9 @@ struct GlRenderer::Impl {
     // Opaque: one instanced draw per run of the same mesh.
     std::size_t first = 0;
     while (first < plan.opaque.size()) {
-      const MeshId id = list.meshes[plan.opaque[first]].mesh;
+      const MeshId id = plan.opaqueMeshes[first];
       std::size_t end = first + 1;
-      while (end < plan.opaque.size() && list.meshes[plan.opaque[end]].mesh == id) ++end;
+      while (end < plan.opaque.size() && plan.opaqueMeshes[end] == id) ++end;
       const Mesh& mesh = meshes.at(id.value);
       glBindVertexArray(mesh.vao);
       PointInstances(first);
@@ -291,8 +291,7 @@ struct GlRenderer::Impl {
       const Quad2D& quad = quads[q];
       for (std::size_t c = 0; c < 4; ++c) {
         quadVertices[q * 4 + c] = QuadVertex{quad.corners[c].x, quad.corners[c].y, quad.uvs[c].x, quad.uvs[c].y,
-                                             quad.color.r, quad.color.g, quad.color.b, quad.color.a,
-                                             quad.texture ? 1.0f : 0.0f};
+                                             quad.color.r, quad.color.g, quad.color.b, quad.color.a};
       }
     }
     EnsureQuadCapacity(quads.size());
@@ -304,15 +303,23 @@ struct GlRenderer::Impl {
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glUseProgram(plainQuadProgram);
+    glUniform2f(uPlainTargetSize, static_cast<float>(size.width), static_cast<float>(size.height));
     glUseProgram(quadProgram);
     glUniform2f(uTargetSize, static_cast<float>(size.width), static_cast<float>(size.height));
     glUniform1i(uTexture, 0);
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(quadVao);
     const IgnoreDriverAllocations variants;  // as for meshes
+    GLuint program = quadProgram;
     for (const QuadBatch& batch : batches) {
-      auto it = batch.texture ? textures.find(batch.texture.value) : textures.end();
-      glBindTexture(GL_TEXTURE_2D, it != textures.end() ? it->second.handle : white);
+      const GLuint wanted = batch.texture ? quadProgram : plainQuadProgram;
+      if (wanted != program) glUseProgram(program = wanted);
+      if (batch.texture) {
+        // A texture that is gone draws white, as a plain quad would.
+        auto it = textures.find(batch.texture.value);
+        glBindTexture(GL_TEXTURE_2D, it != textures.end() ? it->second.handle : white);
+      }
       if (batch.clip.Empty()) {
         glDisable(GL_SCISSOR_TEST);
       } else {
@@ -345,12 +352,14 @@ GlRenderer::GlRenderer(Window& window) : impl_(std::make_unique<Impl>(window)) {
   g.uToSun = glGetUniformLocation(g.meshProgram, "uToSun");
   g.uSunColor = glGetUniformLocation(g.meshProgram, "uSunColor");
   g.uLightCount = glGetUniformLocation(g.meshProgram, "uLightCount");
-  g.uLightPositionRange = glGetUniformLocation(g.meshProgram, "uLightPositionRange");
+  g.uLightPositionInvRange2 = glGetUniformLocation(g.meshProgram, "uLightPositionInvRange2");
   g.uLightColor = glGetUniformLocation(g.meshProgram, "uLightColor");
   g.uLightDirectionCos = glGetUniformLocation(g.meshProgram, "uLightDirectionCos");
-  g.uLightCosInner = glGetUniformLocation(g.meshProgram, "uLightCosInner");
+  g.uLightConeScale = glGetUniformLocation(g.meshProgram, "uLightConeScale");
   g.quadProgram = LinkProgram(shaders::kQuadVertex, shaders::kQuadFragment, "quad");
   g.uTargetSize = glGetUniformLocation(g.quadProgram, "uTargetSize");
+  g.plainQuadProgram = LinkProgram(shaders::kQuadVertex, shaders::kPlainQuadFragment, "plain quad");
+  g.uPlainTargetSize = glGetUniformLocation(g.plainQuadProgram, "uTargetSize");
   g.uTexture = glGetUniformLocation(g.quadProgram, "uTexture");
 
   glGenBuffers(1, &g.instanceBuffer);
@@ -365,8 +374,6 @@ GlRenderer::GlRenderer(Window& window) : impl_(std::make_unique<Impl>(window)) {
   glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), reinterpret_cast<const void*>(offsetof(QuadVertex, u)));
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), reinterpret_cast<const void*>(offsetof(QuadVertex, r)));
-  glEnableVertexAttribArray(3);
-  glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), reinterpret_cast<const void*>(offsetof(QuadVertex, textured)));
   glBindVertexArray(0);
   g.EnsureQuadCapacity(256);
 
@@ -401,6 +408,7 @@ GlRenderer::~GlRenderer() {
   glDeleteVertexArrays(1, &g.quadVao);
   glDeleteProgram(g.meshProgram);
   glDeleteProgram(g.quadProgram);
+  glDeleteProgram(g.plainQuadProgram);
 }
 
 std::string GlRenderer::DriverName() const {

@@ -32,6 +32,11 @@ void main() {
 }
 )";
 
+// Each lamp comes as its position and 1 / range^2, its colour, and its cone: the spot's
+// direction with the cosine of its edge, and 1 / (cosine where the fade ends - edge cosine);
+// a point lamp has no direction, edge cosine -1 and scale 1, so its cone is always full.
+// The falloff (1 - (d / range)^2)^2 needs only the squared distance, so a lamp costs no square
+// root or division per pixel, which the software rasterizer feels.
 inline constexpr const char* kMeshFragment = R"(#version 330 core
 #define MAX_LIGHTS 16
 in vec3 vWorldPosition;
@@ -42,46 +47,38 @@ uniform vec3 uAmbient;
 uniform vec3 uToSun;
 uniform vec3 uSunColor;
 uniform int uLightCount;
-uniform vec4 uLightPositionRange[MAX_LIGHTS];
+uniform vec4 uLightPositionInvRange2[MAX_LIGHTS];
 uniform vec3 uLightColor[MAX_LIGHTS];
 uniform vec4 uLightDirectionCos[MAX_LIGHTS];
-uniform float uLightCosInner[MAX_LIGHTS];
+uniform float uLightConeScale[MAX_LIGHTS];
 out vec4 fragColor;
 void main() {
   vec3 n = normalize(vNormal);
   vec3 light = uAmbient + uSunColor * max(dot(n, uToSun), 0.0);
   for (int i = 0; i < uLightCount; ++i) {
-    vec3 toLight = uLightPositionRange[i].xyz - vWorldPosition;
-    float range = uLightPositionRange[i].w;
-    float d = length(toLight);
-    if (d >= range) continue;
-    vec3 l = toLight / max(d, 1e-4);
-    float f = d / range;
-    float fade = clamp(1.0 - f * f, 0.0, 1.0);
-    fade *= fade;
-    float cosOuter = uLightDirectionCos[i].w;
-    if (cosOuter > -1.5) {
-      fade *= smoothstep(cosOuter, uLightCosInner[i], dot(-l, uLightDirectionCos[i].xyz));
-    }
-    light += uLightColor[i] * fade * max(dot(n, l), 0.0);
+    vec3 toLight = uLightPositionInvRange2[i].xyz - vWorldPosition;
+    float d2 = dot(toLight, toLight);
+    float fade = clamp(1.0 - d2 * uLightPositionInvRange2[i].w, 0.0, 1.0);
+    vec3 l = toLight * inversesqrt(max(d2, 1e-8));
+    float t = clamp((dot(-l, uLightDirectionCos[i].xyz) - uLightDirectionCos[i].w) * uLightConeScale[i], 0.0, 1.0);
+    light += uLightColor[i] * (fade * fade * t * t * (3.0 - 2.0 * t) * max(dot(n, l), 0.0));
   }
   fragColor = vec4(vColor.rgb * light + vEmissive, vColor.a);
 }
 )";
 
-// 2D quads in target pixels (y down), textured and tinted.
+// 2D quads in target pixels (y down), tinted; textured runs sample their texture, plain runs
+// draw their colour without a texture lookup, which is most of a panel's cost on the software
+// rasterizer.
 inline constexpr const char* kQuadVertex = R"(#version 330 core
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
-layout(location = 3) in float aTextured;
 uniform vec2 uTargetSize;
 out vec2 vUv;
 out vec4 vColor;
-out float vTextured;
 void main() {
   vUv = aUv;
-  vTextured = aTextured;
   vColor = aColor;
   gl_Position = vec4(aPosition.x / uTargetSize.x * 2.0 - 1.0, 1.0 - aPosition.y / uTargetSize.y * 2.0, 0.0, 1.0);
 }
@@ -90,11 +87,19 @@ void main() {
 inline constexpr const char* kQuadFragment = R"(#version 330 core
 in vec2 vUv;
 in vec4 vColor;
-in float vTextured;
 uniform sampler2D uTexture;
 out vec4 fragColor;
 void main() {
-  fragColor = mix(vec4(1.0), texture(uTexture, vUv), vTextured) * vColor;
+  fragColor = texture(uTexture, vUv) * vColor;
+}
+)";
+
+inline constexpr const char* kPlainQuadFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+  fragColor = vColor;
 }
 )";
 

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/render/QuadBatch.h"
 #include "engine/render/ResourceChecks.h"
 
 namespace engine::render {
@@ -11,12 +10,16 @@ NullRenderer::NullRenderer(PixelSize screen) : screen_(screen) {}
 
 MeshId NullRenderer::CreateMesh(const MeshData& mesh) {
   ValidateMesh(mesh, "new mesh");
+  PlanLastFrame();  // the last frame's lookups must not find meshes made after it
   const MeshId id{nextId_++};
   meshes_[id.value] = ComputeBounds(mesh);
   return id;
 }
 
-void NullRenderer::DestroyMesh(MeshId mesh) { meshes_.erase(mesh.value); }
+void NullRenderer::DestroyMesh(MeshId mesh) {
+  PlanLastFrame();  // the last frame still had it
+  meshes_.erase(mesh.value);
+}
 
 const MeshBounds* NullRenderer::Bounds(MeshId mesh) const {
   auto it = meshes_.find(mesh.value);
@@ -80,19 +83,32 @@ void NullRenderer::Render(const DrawList& list, RenderTargetId target) {
   if (target && !targets_.contains(target.value)) {
     throw RenderError("render: render target " + std::to_string(target.value) + " does not exist");
   }
+  frame_.cameras = list.cameras;
+  frame_.meshes = list.meshes;
+  frame_.sun = list.sun;
+  frame_.ambient = list.ambient;
+  frame_.pointLights = list.pointLights;
+  frame_.spotLights = list.spotLights;
+  cameraTargets_.clear();
+  for (const Camera& camera : list.cameras) {
+    const RenderTargetId destination = camera.target && targets_.contains(camera.target.value) ? camera.target : target;
+    cameraTargets_.push_back(TargetSize(destination));
+  }
   stats_ = RenderStats{};
   stats_.instancesSubmitted = static_cast<int>(list.meshes.size());
-  plans_.resize(list.cameras.size());
-  const BoundsLookup lookup = [this](MeshId id) { return Bounds(id); };
-  for (std::size_t i = 0; i < list.cameras.size(); ++i) {
-    const Camera& camera = list.cameras[i];
-    const RenderTargetId destination = camera.target && targets_.contains(camera.target.value) ? camera.target : target;
-    PlanCamera(list, camera, TargetSize(destination), lookup, plans_[i], stats_);
-  }
-  std::vector<QuadBatch> batches;
-  BuildQuadBatches(list.quads, batches);
+  BuildQuadBatches(list.quads, batches_);
   stats_.quads = static_cast<int>(list.quads.size());
-  stats_.quadBatches = static_cast<int>(batches.size());
+  stats_.quadBatches = static_cast<int>(batches_.size());
+  planned_ = false;
+}
+
+void NullRenderer::PlanLastFrame() const {
+  if (planned_) return;
+  planned_ = true;
+  plans_.resize(frame_.cameras.size());
+  const BoundsLookup lookup = [this](MeshId id) { return Bounds(id); };
+  for (std::size_t i = 0; i < frame_.cameras.size(); ++i)
+    PlanCamera(frame_, frame_.cameras[i], cameraTargets_[i], lookup, plans_[i], stats_);
 }
 
 std::vector<std::uint8_t> NullRenderer::ReadPixels(RenderTargetId target, PixelRect rect) {

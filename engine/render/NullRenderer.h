@@ -2,9 +2,15 @@
 // The renderer for headless runs: keeps every resource's bookkeeping and plans each camera as
 // the OpenGL backend would (so LastStats and LastPlans tell what would be drawn), but draws
 // nothing. Read-back answers transparent black pixels of the right size.
+//
+// Planning is left until someone asks for the plans or the statistics: a headless game renders
+// every frame and almost never asks. Render keeps what planning needs of the frame as it was
+// submitted, and meshes are not made or destroyed before the waiting plan is made, so the
+// answer is the one planning at once would have given.
 #include <unordered_map>
 
 #include "engine/render/FramePlan.h"
+#include "engine/render/QuadBatch.h"
 #include "engine/render/Renderer.h"
 
 namespace engine::render {
@@ -32,10 +38,16 @@ class NullRenderer : public Renderer {
   void Render(const DrawList& list, RenderTargetId target = {}) override;
   std::vector<std::uint8_t> ReadPixels(RenderTargetId target, PixelRect rect) override;
   void Present() override {}
-  const RenderStats& LastStats() const override { return stats_; }
+  const RenderStats& LastStats() const override {
+    PlanLastFrame();
+    return stats_;
+  }
 
   // One plan per camera of the last frame, in its order.
-  const std::vector<CameraPlan>& LastPlans() const { return plans_; }
+  const std::vector<CameraPlan>& LastPlans() const {
+    PlanLastFrame();
+    return plans_;
+  }
   std::size_t MeshCount() const { return meshes_.size(); }
   std::size_t TextureCount() const { return textures_.size(); }
   std::size_t RenderTargetCount() const { return targets_.size(); }
@@ -50,13 +62,22 @@ class NullRenderer : public Renderer {
     TextureId texture;
   };
 
+  // Plans the cameras of the last Render call, if that is not done yet.
+  void PlanLastFrame() const;
+
   PixelSize screen_;
   std::uint32_t nextId_ = 1;
   std::unordered_map<std::uint32_t, MeshBounds> meshes_;
   std::unordered_map<std::uint32_t, TextureInfo> textures_;
   std::unordered_map<std::uint32_t, TargetInfo> targets_;
-  std::vector<CameraPlan> plans_;
-  RenderStats stats_;
+  // The last frame, as submitted: its list without the quads, and the size of each camera's
+  // target then.
+  DrawList frame_;
+  std::vector<PixelSize> cameraTargets_;
+  mutable bool planned_ = true;
+  mutable std::vector<CameraPlan> plans_;
+  mutable RenderStats stats_;
+  std::vector<QuadBatch> batches_;
 };
 
 }  // namespace engine::render

@@ -11,7 +11,7 @@ namespace engine::ui {
 template <class H>
 bool HasHandler(const Object& o) {
   for (const auto& c : o.components())
-    if (c->isActiveAndEnabled() && c->IsUsable() && dynamic_cast<H*>(c.get())) return true;
+    if (c->isActiveAndEnabled() && c->IsUsable() && CachedCast<H>(c.get())) return true;
   return false;
 }
 
@@ -30,13 +30,13 @@ bool Execute(Object* o, F&& call) {
   if (!o) return false;
   std::vector<Handle<Component>> targets;
   for (const auto& c : o->components())
-    if (dynamic_cast<H*>(c.get())) targets.emplace_back(c.get());
+    if (CachedCast<H>(c.get())) targets.emplace_back(c.get());
   bool any = false;
   for (auto& h : targets) {
     Component* c = h.Get();
     if (!c || !c->isActiveAndEnabled() || !c->IsUsable()) continue;
     any = true;
-    call(*dynamic_cast<H*>(c));
+    call(*CachedCast<H>(c));
   }
   return any;
 }

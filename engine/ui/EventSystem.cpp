@@ -48,7 +48,7 @@ void EventSystem::SelectFrom(Object* hit) {
   Selectable* next = nullptr;
   for (Object* o = hit; o && !next; o = o->parent())
     for (const auto& c : o->components())
-      if (auto* s = dynamic_cast<Selectable*>(c.get()); s && s->isActiveAndEnabled() && s->IsUsable()) {
+      if (auto* s = CachedCast<Selectable>(c.get()); s && s->isActiveAndEnabled() && s->IsUsable()) {
         next = s;
         break;
       }

@@ -19,7 +19,7 @@ bool Selectable::IsInteractable() const {
   for (const Object* o = &object(); o; o = o->parent()) {
     bool stop = false;
     for (const auto& c : o->components()) {
-      const auto* g = dynamic_cast<const CanvasGroup*>(c.get());
+      const auto* g = CachedCast<const CanvasGroup>(c.get());
       if (!g || !g->enabled()) continue;
       if (!g->interactable) return false;
       if (g->ignoreParentGroups) stop = true;

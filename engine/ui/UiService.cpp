@@ -90,7 +90,7 @@ void UiService::UnregisterCanvas(Canvas& canvas) {
 std::vector<Canvas*> UiService::Canvases() const {
   std::vector<Canvas*> out;
   for (const auto& h : canvases_)
-    if (auto* c = dynamic_cast<Canvas*>(h.Get()); c && c->isActiveAndEnabled() && c->IsUsable() && c->isRootCanvas())
+    if (auto* c = CachedCast<Canvas>(h.Get()); c && c->isActiveAndEnabled() && c->IsUsable() && c->isRootCanvas())
       out.push_back(c);
   std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
     return a->sortOrder != b->sortOrder ? a->sortOrder < b->sortOrder : a->serial_ < b->serial_;
@@ -107,11 +107,11 @@ void UiService::Visit(Object& o, const Mat4& parentWorld, const UiRect& parentRe
   std::size_t firstGraphic = out.size();
   for (const auto& c : o.components()) {
     Component* comp = c.get();
-    if (auto* r = dynamic_cast<RectTransform*>(comp)) {
+    if (auto* r = CachedCast<RectTransform>(comp)) {
       if (!rt) rt = r;
-    } else if (auto* g = dynamic_cast<Graphic*>(comp)) {
+    } else if (auto* g = CachedCast<Graphic>(comp)) {
       if (g->isActiveAndEnabled()) out.push_back(Item{Handle<Graphic>(g), {}, {}, 0.0f, false, {}, true});
-    } else if (auto* group = dynamic_cast<CanvasGroup*>(comp)) {
+    } else if (auto* group = CachedCast<CanvasGroup>(comp)) {
       if (!group->enabled()) continue;
       if (group->ignoreParentGroups) {
         st.alpha = group->alpha;
@@ -120,9 +120,9 @@ void UiService::Visit(Object& o, const Mat4& parentWorld, const UiRect& parentRe
         st.alpha *= group->alpha;
         st.blocksRaycasts = st.blocksRaycasts && group->blocksRaycasts;
       }
-    } else if (auto* mask = dynamic_cast<RectMask*>(comp)) {
+    } else if (auto* mask = CachedCast<RectMask>(comp)) {
       masks = masks || mask->enabled();
-    } else if (auto* cv = dynamic_cast<Canvas*>(comp)) {
+    } else if (auto* cv = CachedCast<Canvas>(comp)) {
       if (!canvas) canvas = cv;
     }
   }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 #include "engine/core/App.h"
 
 using namespace engine;
@@ -40,4 +43,63 @@ TEST(Transform, WorldPoseThroughParentsAndReparentKeepsWorldPose) {
   ExpectNear(child.transform().position(), {11, 0, 0});
   ExpectNear(child.transform().forward(), kRight);
   ExpectNear(parent.transform().InverseTransformPoint({11, 0, 0}), {0, 0, 1});
+}
+
+namespace {
+// The world matrix worked out from the local poses alone, without any cache.
+Mat4 FreshWorldMatrix(const Transform& t) {
+  const Mat4 local = glm::translate(Mat4(1.0f), t.localPosition()) * glm::mat4_cast(t.localRotation()) *
+                     glm::scale(Mat4(1.0f), t.localScale());
+  return t.parent() ? FreshWorldMatrix(*t.parent()) * local : local;
+}
+Quat FreshWorldRotation(const Transform& t) {
+  return t.parent() ? glm::normalize(FreshWorldRotation(*t.parent()) * t.localRotation()) : t.localRotation();
+}
+}  // namespace
+
+// Every object's world pose is read (so it is cached) after each change, then compared with
+// one worked out afresh: a change to an object or any object above it, and every way of
+// changing the parenting, must make the cached pose go stale.
+TEST(Transform, CachedWorldPoseFollowsEveryChangeAboveIt) {
+  App app;
+  Object& root = app.CreateObject("root");
+  Object& other = app.CreateObject("other");
+  Object& mid = root.AdoptChild(std::make_unique<Object>("mid"));
+  Object& leaf = mid.AdoptChild(std::make_unique<Object>("leaf"));
+  leaf.transform().SetLocalPosition({0, 0, 2});
+  other.transform().SetPosition({-5, 1, 0});
+  std::unique_ptr<Object> loose;
+
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+  };
+  const Step steps[] = {
+      {"root moved", [&] { root.transform().SetPosition({3, 0, 0}); }},
+      {"root turned", [&] { root.transform().SetEulerAngles({0, 90, 0}); }},
+      {"root scaled", [&] { root.transform().SetLocalScale({2, 2, 2}); }},
+      {"mid turned by euler angles", [&] { mid.transform().SetLocalEulerAngles({10, 0, 30}); }},
+      {"mid moved in the world", [&] { mid.transform().Translate({0, 1, 0}); }},
+      {"leaf turned about a point", [&] { leaf.transform().RotateAround({0, 0, 0}, kUp, 45); }},
+      {"root moved again", [&] { root.transform().SetLocalPosition({4, 0, 1}); }},
+      {"mid under other, world pose kept", [&] { mid.transform().SetParent(&other.transform(), true); }},
+      {"other moved", [&] { other.transform().SetLocalPosition({-6, 2, 0}); }},
+      {"mid under root, local pose kept", [&] { mid.transform().SetParent(&root.transform(), false); }},
+      {"mid a root of the scene", [&] { mid.transform().SetParent(nullptr, true); }},
+      {"mid back under other", [&] { mid.transform().SetParent(&other.transform(), false); }},
+      {"mid released", [&] { loose = other.ReleaseChild(0); }},
+      {"mid adopted by root", [&] { root.AdoptChild(std::move(loose)); }},
+      {"root scaled again", [&] { root.transform().SetLocalScale({1, 0.5f, 3}); }},
+      {"leaf looks at other", [&] { leaf.transform().LookAt(other.transform().position()); }},
+  };
+  const Object* all[] = {&root, &mid, &leaf, &other};
+  for (const Step& step : steps) {
+    step.change();
+    for (const Object* o : all) {
+      const Transform& t = o->transform();
+      EXPECT_EQ(t.localToWorldMatrix(), FreshWorldMatrix(t)) << step.what << ": " << o->name();
+      EXPECT_EQ(t.rotation(), FreshWorldRotation(t)) << step.what << ": " << o->name();
+      ExpectNear(t.position(), Vec3(FreshWorldMatrix(t)[3]));
+    }
+  }
 }

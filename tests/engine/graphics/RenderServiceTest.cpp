@@ -50,10 +50,11 @@ TEST_F(RenderServiceTest, SceneDocumentGivesMeshesLightsAndCamerasInStackOrder) 
   EXPECT_EQ(box.material.color, render::Color(1, 0, 0, 1));
   EXPECT_EQ(box.material.emissive, Vec3(0.0f));
   ExpectMatrixNear(box.world, glm::scale(glm::translate(Mat4(1.0f), Vec3(0, 0.5f, 5)), Vec3(1, 1, 2)));
-  ExpectMatrixNear(ground.world, Mat4(1.0f));
+  // The plane's 20 m by 20 m is the unit plane stretched by the instance.
+  ExpectMatrixNear(ground.world, glm::scale(Mat4(1.0f), Vec3(20.0f, 1.0f, 20.0f)));
   ASSERT_TRUE(null().Bounds(ground.mesh));
-  EXPECT_NEAR(null().Bounds(ground.mesh)->max.x, 10.0f, 1e-5f);  // the plane's 20 m width
-  EXPECT_NEAR(null().Bounds(box.mesh)->max.z, 0.5f, 1e-5f);      // a unit box; the object's scale stretches it
+  EXPECT_NEAR(null().Bounds(ground.mesh)->max.x, 0.5f, 1e-5f);
+  EXPECT_NEAR(null().Bounds(box.mesh)->max.z, 0.5f, 1e-5f);  // a unit box; the object's scale stretches it
 
   const Vec3 sunForward = EulerToQuat(Vec3(50, 30, 0)) * kForward;
   EXPECT_TRUE(list.sun.enabled);
@@ -80,29 +81,58 @@ TEST_F(RenderServiceTest, SceneDocumentGivesMeshesLightsAndCamerasInStackOrder) 
   EXPECT_EQ(plans[1].opaque[0], 1u);
 }
 
-TEST_F(RenderServiceTest, EqualShapesShareOneMesh) {
+TEST_F(RenderServiceTest, ShapesOfOneTypeShareOneUnitMeshStretchedByTheInstance) {
   Object& second = app.CreateObject("SecondBox");
   second.transform().SetLocalScale(Vec3(3.0f));
-  second.AddComponent<MeshRenderer>();  // the same unit box: scale does not make a new mesh
+  second.AddComponent<MeshRenderer>();
   Object& tall = app.CreateObject("TallBox");
-  tall.AddComponent<MeshRenderer>().size = Vec3(1, 3, 1);
+  tall.transform().SetLocalPosition(Vec3(4, 0, 0));
+  tall.AddComponent<MeshRenderer>().size = Vec3(1, 3, 2);
   Object& ball = app.CreateObject("Ball");
   auto& sphere = ball.AddComponent<MeshRenderer>();
   sphere.mesh = PrimitiveType::Sphere;
-  sphere.size = Vec3(7.0f);  // a sphere ignores size: still one sphere mesh
+  sphere.radius = 1.5f;
+  sphere.size = Vec3(7.0f);  // a sphere ignores size
+  Object& pole = app.CreateObject("Pole");
+  auto& cylinder = pole.AddComponent<MeshRenderer>();
+  cylinder.mesh = PrimitiveType::Cylinder;
+  cylinder.radius = 0.1f;
+  cylinder.height = 4.0f;
   const render::DrawList& list = Frame();
-  ASSERT_EQ(list.meshes.size(), 5u);
+  ASSERT_EQ(list.meshes.size(), 6u);
+  // Every box is one mesh whatever its size or scale; the size goes into the instance's matrix.
   EXPECT_EQ(list.meshes[2].mesh, list.meshes[1].mesh);
-  EXPECT_NE(list.meshes[3].mesh, list.meshes[1].mesh);
-  EXPECT_EQ(service().PrimitiveMeshCount(), 4u);  // plane, box, tall box, sphere
-  EXPECT_EQ(null().MeshCount(), 4u);
+  EXPECT_EQ(list.meshes[3].mesh, list.meshes[1].mesh);
+  ExpectMatrixNear(list.meshes[3].world, glm::scale(glm::translate(Mat4(1.0f), Vec3(4, 0, 0)), Vec3(1, 3, 2)));
+  ExpectMatrixNear(list.meshes[2].world, glm::scale(Mat4(1.0f), Vec3(3.0f)));
+  ExpectMatrixNear(list.meshes[4].world, glm::scale(Mat4(1.0f), Vec3(1.5f)));
+  ExpectMatrixNear(list.meshes[5].world, glm::scale(Mat4(1.0f), Vec3(0.1f, 4.0f, 0.1f)));
+  // Plane, box, and the sphere and cylinder with their two coarser versions each.
+  EXPECT_EQ(service().PrimitiveMeshCount(), 8u);
+  EXPECT_EQ(null().MeshCount(), 8u);
+  EXPECT_TRUE(list.meshes[4].coarser[0] && list.meshes[4].coarser[1]);
+  EXPECT_FALSE(list.meshes[1].coarser[0]) << "a box has no coarser version";
 
-  // A shape changed at run time gets its own mesh; a size that is not above zero draws nothing.
+  // The unit meshes under those matrices reach as far as the shapes themselves.
+  const render::MeshBounds* ballBounds = null().Bounds(list.meshes[4].mesh);
+  ASSERT_TRUE(ballBounds);
+  EXPECT_NEAR(ballBounds->radius * 1.5f, 1.5f, 1e-4f);
+  const render::MeshBounds* poleBounds = null().Bounds(list.meshes[5].mesh);
+  ASSERT_TRUE(poleBounds);
+  EXPECT_NEAR(poleBounds->max.y * 4.0f, 2.0f, 1e-5f);
+  EXPECT_NEAR(poleBounds->max.x * 0.1f, 0.1f, 1e-5f);
+
+  // A size changed at run time stretches the same mesh; another segment count is a mesh of its
+  // own; a size that is not above zero draws nothing.
   sphere.radius = 2.0f;
-  EXPECT_EQ(Frame().meshes.size(), 5u);
-  EXPECT_EQ(service().PrimitiveMeshCount(), 5u);
+  ASSERT_EQ(Frame().meshes.size(), 6u);
+  ExpectMatrixNear(service().lastDrawList().meshes[4].world, glm::scale(Mat4(1.0f), Vec3(2.0f)));
+  EXPECT_EQ(service().PrimitiveMeshCount(), 8u);
+  sphere.segments = 12;  // its coarser versions are those of the 16-segment sphere
+  EXPECT_EQ(Frame().meshes.size(), 6u);
+  EXPECT_EQ(service().PrimitiveMeshCount(), 9u);
   sphere.radius = 0.0f;
-  EXPECT_EQ(Frame().meshes.size(), 4u);
+  EXPECT_EQ(Frame().meshes.size(), 5u);
 }
 
 TEST_F(RenderServiceTest, BaseCamerasDrawByDepthEachFollowedByItsStack) {

@@ -65,6 +65,39 @@ TEST_F(NullRendererTest, OpaqueRunsGroupByMeshAndBlendedGoFarToNear) {
   EXPECT_EQ(renderer.LastStats().drawCalls, 2 + 3);
 }
 
+TEST_F(NullRendererTest, OpaqueGoesNearToFarInBandsWithTheLargeSurfacesLast) {
+  MeshInstance ground = Instance(box, {0, -1, 200});
+  ground.world = glm::scale(ground.world, Vec3(500.0f, 0.1f, 500.0f));
+  MeshInstance road = Instance(box, {0, -0.9f, 100});
+  road.world = glm::scale(road.world, Vec3(7.0f, 0.1f, 300.0f));
+  list.meshes = {ground, Instance(box, {0, 0, 90}), Instance(ball, {0, 0, 40}), road, Instance(box, {0, 0, 1}),
+                 Instance(ball, {1, 0, 0}), Instance(box, {-1, 0, 38})};
+  renderer.Render(list);
+  const CameraPlan& plan = renderer.LastPlans()[0];
+  // 10 m: box 4 then ball 5; 48 to 50 m: box 6 then ball 2; 100 m: box 1; then the road and the
+  // ground, the smaller first.
+  EXPECT_EQ(plan.opaque, (std::vector<std::uint32_t>{4, 5, 6, 2, 1, 3, 0}));
+  EXPECT_EQ(renderer.LastStats().drawCalls, 5) << "the last box, the road and the ground are one run";
+}
+
+TEST_F(NullRendererTest, RoundShapesDrawTheirCoarserMeshesWhenTheyShowSmall) {
+  const MeshId coarse = renderer.CreateMesh(MakeSphere(0.5f, 4, 8));
+  const MeshId coarsest = renderer.CreateMesh(MakeSphere(0.5f, 3, 6));
+  MeshInstance near = Instance(ball, {0, 0, -7});  // 3 m away: about 100 pixels across
+  MeshInstance middle = near, far = near, unknown = near;
+  middle.world = At({0, 0, 5});   // 15 m: about 20 pixels
+  far.world = At({0, 0, 60});     // 70 m: about 4 pixels
+  unknown.world = At({0, 0, 61});
+  for (MeshInstance* i : {&near, &middle, &far}) i->coarser = {coarse, coarsest};
+  unknown.coarser = {MeshId{998}, MeshId{999}};  // never made: the instance keeps its own mesh
+  list.meshes = {near, middle, far, unknown};
+  renderer.Render(list);
+  const CameraPlan& plan = renderer.LastPlans()[0];
+  // The last two share a band, the full mesh's run first.
+  ASSERT_EQ(plan.opaque, (std::vector<std::uint32_t>{0, 1, 3, 2}));
+  EXPECT_EQ(plan.opaqueMeshes, (std::vector<MeshId>{ball, coarse, ball, coarsest}));
+}
+
 TEST_F(NullRendererTest, LampsOnlyWhenOnAndNearTheViewNearestFirstWhenTooMany) {
   PointLight off;
   off.enabled = false;
@@ -143,6 +176,52 @@ TEST_F(NullRendererTest, ResourcesAndTheirMisuse) {
   EXPECT_NE(next, box) << "ids are not reused";
 }
 
+// The plans are made when first asked for; they must still be those of the frame as it was
+// submitted after the caller has changed its list or the renderer's resources.
+TEST_F(NullRendererTest, PlansAskedForLateAreThoseOfTheFrameAsSubmitted) {
+  const RenderTargetId mirror = renderer.CreateRenderTarget(200, 100);
+  Camera inMirror = list.cameras[0];
+  inMirror.target = mirror;
+  list.cameras.push_back(inMirror);
+  list.meshes = {Instance(box, {0, 0, 0}), Instance(ball, {1, 0, 0}), Instance(box, {0, 0, 3}, 0, 0.5f)};
+  PointLight lamp;
+  lamp.range = 5;
+  list.pointLights = {lamp};
+  renderer.Render(list);
+
+  const Camera base = list.cameras[0];
+  list.Clear();
+  list.cameras = {base};
+  list.meshes = {Instance(ball, {0, 0, 0})};
+  renderer.DestroyMesh(ball);
+  renderer.DestroyRenderTarget(mirror);
+  const MeshId later = renderer.CreateMesh(MakeBox());
+  renderer.SetScreenSize({640, 480});
+
+  const auto& plans = renderer.LastPlans();
+  ASSERT_EQ(plans.size(), 2u);
+  EXPECT_EQ(plans[0].viewport, (PixelRect{0, 0, 1280, 720}));
+  EXPECT_EQ(plans[1].viewport, (PixelRect{0, 0, 200, 100}));
+  for (const CameraPlan& plan : plans) {
+    EXPECT_EQ(plan.opaque, (std::vector<std::uint32_t>{0, 1}));
+    EXPECT_EQ(plan.transparent, (std::vector<std::uint32_t>{2}));
+    EXPECT_EQ(plan.lights.size(), 1u);
+  }
+  const RenderStats& s = renderer.LastStats();
+  EXPECT_EQ(s.cameras, 2);
+  EXPECT_EQ(s.instancesSubmitted, 3);
+  EXPECT_EQ(s.instancesDrawn, 6);
+  EXPECT_EQ(s.instancesMissing, 0) << "the ball still existed when the frame was drawn";
+  EXPECT_EQ(s.lights, 2);
+
+  // A mesh made after a frame is not found by it, even under an id that frame named.
+  list.meshes = {Instance(MeshId{later.value + 1}, {0, 0, 0})};
+  renderer.Render(list);
+  renderer.CreateMesh(MakeBox());
+  EXPECT_EQ(renderer.LastStats().instancesMissing, 1);
+  EXPECT_EQ(renderer.LastStats().cameras, 1) << "asking again plans nothing twice";
+}
+
 TEST(QuadBatches, RunsOfOneTextureAndClipKeepingOrder) {
   const TextureId a{1}, b{2};
   std::vector<Quad2D> quads;
@@ -157,15 +236,17 @@ TEST(QuadBatches, RunsOfOneTextureAndClipKeepingOrder) {
   EXPECT_EQ(batches[2].clip, (PixelRect{0, 0, 10, 10}));
   EXPECT_EQ(batches[3].texture, a);
 
-  // Plain quads ride along with whatever texture is bound around them.
+  // Plain quads make runs of their own, since they draw without a texture.
   quads.clear();
-  for (TextureId t : {TextureId{}, a, TextureId{}, a, b, TextureId{}, b}) quads.push_back(Quad2D::Rect({0, 0}, {1, 1}, Color(1.0f), t));
+  for (TextureId t : {TextureId{}, TextureId{}, a, a, TextureId{}, b}) quads.push_back(Quad2D::Rect({0, 0}, {1, 1}, Color(1.0f), t));
   BuildQuadBatches(quads, batches);
-  ASSERT_EQ(batches.size(), 2u);
-  EXPECT_EQ(batches[0].texture, a);
-  EXPECT_EQ(batches[0].count, 4);
-  EXPECT_EQ(batches[1].texture, b);
-  EXPECT_EQ(batches[1].count, 3);
+  ASSERT_EQ(batches.size(), 4u);
+  EXPECT_FALSE(batches[0].texture);
+  EXPECT_EQ(batches[0].count, 2);
+  EXPECT_EQ(batches[1].texture, a);
+  EXPECT_EQ(batches[1].count, 2);
+  EXPECT_FALSE(batches[2].texture);
+  EXPECT_EQ(batches[3].texture, b);
 }
 
 }  // namespace

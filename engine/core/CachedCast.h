@@ -1,0 +1,37 @@
+#pragma once
+// dynamic_cast for lookups that run every frame (components by type, services by type).
+//
+// What a dynamic_cast answers, and how far it moves the pointer, depends only on the most
+// derived type of the object, while a failed dynamic_cast walks the whole class hierarchy
+// comparing type names. So each thread remembers, for each target type, the answer for every
+// most derived type it has met, and later casts are a table look-up. The source type must
+// occur once in the object (true of components and services: they could not be added else).
+#include <cstddef>
+#include <limits>
+#include <type_traits>
+#include <typeinfo>
+#include <unordered_map>
+
+namespace engine {
+
+template <class T, class From>
+T* CachedCast(From* from) {
+  static_assert(std::is_polymorphic_v<From>);
+  if (from == nullptr) return nullptr;
+  if constexpr (std::is_base_of_v<std::remove_cv_t<T>, std::remove_cv_t<From>>) {
+    return from;
+  } else {
+    using Bytes = std::conditional_t<std::is_const_v<From>, const char*, char*>;
+    constexpr std::ptrdiff_t kNotOne = std::numeric_limits<std::ptrdiff_t>::min();
+    thread_local std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
+    const auto [it, isNew] = offsets.try_emplace(&typeid(*from), kNotOne);
+    if (isNew) {
+      if (T* to = dynamic_cast<T*>(from))
+        it->second = reinterpret_cast<const char*>(to) - reinterpret_cast<const char*>(from);
+    }
+    if (it->second == kNotOne) return nullptr;
+    return reinterpret_cast<T*>(reinterpret_cast<Bytes>(from) + it->second);
+  }
+}
+
+}  // namespace engine
