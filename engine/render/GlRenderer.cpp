@@ -33,7 +33,6 @@ struct QuadVertex {
   float x, y;
   float u, v;
   float r, g, b, a;
-  float textured;  // 0: plain colour, whatever texture the run binds
 };
 
 GLuint CompileShader(GLenum kind, const char* source, const char* name) {
@@ -105,8 +104,8 @@ struct GlRenderer::Impl {
   GLuint meshProgram = 0;
   GLint uViewProjection = -1, uAmbient = -1, uToSun = -1, uSunColor = -1, uLightCount = -1;
   GLint uLightPositionInvRange2 = -1, uLightColor = -1, uLightDirectionCos = -1, uLightConeScale = -1;
-  GLuint quadProgram = 0;
-  GLint uTargetSize = -1, uTexture = -1;
+  GLuint quadProgram = 0, plainQuadProgram = 0;
+  GLint uTargetSize = -1, uTexture = -1, uPlainTargetSize = -1;
 
   GLuint instanceBuffer = 0;
   std::size_t instanceCapacity = 0;  // instances
@@ -292,8 +291,7 @@ struct GlRenderer::Impl {
       const Quad2D& quad = quads[q];
       for (std::size_t c = 0; c < 4; ++c) {
         quadVertices[q * 4 + c] = QuadVertex{quad.corners[c].x, quad.corners[c].y, quad.uvs[c].x, quad.uvs[c].y,
-                                             quad.color.r, quad.color.g, quad.color.b, quad.color.a,
-                                             quad.texture ? 1.0f : 0.0f};
+                                             quad.color.r, quad.color.g, quad.color.b, quad.color.a};
       }
     }
     EnsureQuadCapacity(quads.size());
@@ -305,15 +303,23 @@ struct GlRenderer::Impl {
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glUseProgram(plainQuadProgram);
+    glUniform2f(uPlainTargetSize, static_cast<float>(size.width), static_cast<float>(size.height));
     glUseProgram(quadProgram);
     glUniform2f(uTargetSize, static_cast<float>(size.width), static_cast<float>(size.height));
     glUniform1i(uTexture, 0);
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(quadVao);
     const IgnoreDriverAllocations variants;  // as for meshes
+    GLuint program = quadProgram;
     for (const QuadBatch& batch : batches) {
-      auto it = batch.texture ? textures.find(batch.texture.value) : textures.end();
-      glBindTexture(GL_TEXTURE_2D, it != textures.end() ? it->second.handle : white);
+      const GLuint wanted = batch.texture ? quadProgram : plainQuadProgram;
+      if (wanted != program) glUseProgram(program = wanted);
+      if (batch.texture) {
+        // A texture that is gone draws white, as a plain quad would.
+        auto it = textures.find(batch.texture.value);
+        glBindTexture(GL_TEXTURE_2D, it != textures.end() ? it->second.handle : white);
+      }
       if (batch.clip.Empty()) {
         glDisable(GL_SCISSOR_TEST);
       } else {
@@ -352,6 +358,8 @@ GlRenderer::GlRenderer(Window& window) : impl_(std::make_unique<Impl>(window)) {
   g.uLightConeScale = glGetUniformLocation(g.meshProgram, "uLightConeScale");
   g.quadProgram = LinkProgram(shaders::kQuadVertex, shaders::kQuadFragment, "quad");
   g.uTargetSize = glGetUniformLocation(g.quadProgram, "uTargetSize");
+  g.plainQuadProgram = LinkProgram(shaders::kQuadVertex, shaders::kPlainQuadFragment, "plain quad");
+  g.uPlainTargetSize = glGetUniformLocation(g.plainQuadProgram, "uTargetSize");
   g.uTexture = glGetUniformLocation(g.quadProgram, "uTexture");
 
   glGenBuffers(1, &g.instanceBuffer);
@@ -366,8 +374,6 @@ GlRenderer::GlRenderer(Window& window) : impl_(std::make_unique<Impl>(window)) {
   glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), reinterpret_cast<const void*>(offsetof(QuadVertex, u)));
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), reinterpret_cast<const void*>(offsetof(QuadVertex, r)));
-  glEnableVertexAttribArray(3);
-  glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), reinterpret_cast<const void*>(offsetof(QuadVertex, textured)));
   glBindVertexArray(0);
   g.EnsureQuadCapacity(256);
 
@@ -402,6 +408,7 @@ GlRenderer::~GlRenderer() {
   glDeleteVertexArrays(1, &g.quadVao);
   glDeleteProgram(g.meshProgram);
   glDeleteProgram(g.quadProgram);
+  glDeleteProgram(g.plainQuadProgram);
 }
 
 std::string GlRenderer::DriverName() const {

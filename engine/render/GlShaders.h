@@ -67,19 +67,18 @@ void main() {
 }
 )";
 
-// 2D quads in target pixels (y down), textured and tinted.
+// 2D quads in target pixels (y down), tinted; textured runs sample their texture, plain runs
+// draw their colour without a texture lookup, which is most of a panel's cost on the software
+// rasterizer.
 inline constexpr const char* kQuadVertex = R"(#version 330 core
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
-layout(location = 3) in float aTextured;
 uniform vec2 uTargetSize;
 out vec2 vUv;
 out vec4 vColor;
-out float vTextured;
 void main() {
   vUv = aUv;
-  vTextured = aTextured;
   vColor = aColor;
   gl_Position = vec4(aPosition.x / uTargetSize.x * 2.0 - 1.0, 1.0 - aPosition.y / uTargetSize.y * 2.0, 0.0, 1.0);
 }
@@ -88,11 +87,19 @@ void main() {
 inline constexpr const char* kQuadFragment = R"(#version 330 core
 in vec2 vUv;
 in vec4 vColor;
-in float vTextured;
 uniform sampler2D uTexture;
 out vec4 fragColor;
 void main() {
-  fragColor = mix(vec4(1.0), texture(uTexture, vUv), vTextured) * vColor;
+  fragColor = texture(uTexture, vUv) * vColor;
+}
+)";
+
+inline constexpr const char* kPlainQuadFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+  fragColor = vColor;
 }
 )";
 

@@ -1,6 +1,6 @@
 #pragma once
-// Runs of consecutive 2D quads that share a texture (untextured quads go with any) and a clip
-// rectangle: one draw call each. Submission order is kept, because later quads must cover
+// Runs of consecutive 2D quads that share a texture (or have none) and a clip rectangle: one
+// draw call each. Submission order is kept, because later quads must cover
 // earlier ones.
 #include <vector>
 
@@ -11,7 +11,7 @@ namespace engine::render {
 struct QuadBatch {
   int first = 0;  // index of the first quad
   int count = 0;
-  TextureId texture;  // 0 when no quad of the run has one
+  TextureId texture;  // 0 for a run of plain quads
   PixelRect clip;
 };
 

@@ -218,10 +218,10 @@ TEST_F(GlRendererTest, UploadedTexturesAndRenderTexturesShowTheRightWayUp) {
   const TextureId texture = renderer->CreateTexture(2, 2, pixels, TextureFilter::Nearest);
   list.cameras.clear();
   list.quads = {Quad2D::Rect({0, 0}, {20, 20}, Color(1.0f), texture),
-                Quad2D::Rect({40, 0}, {10, 10}, Color(Byte(10), Byte(20), Byte(30), 1))};  // plain, same batch
+                Quad2D::Rect({40, 0}, {10, 10}, Color(Byte(10), Byte(20), Byte(30), 1))};  // plain: a run of its own
   Image image = Draw();
-  EXPECT_EQ(renderer->LastStats().quadBatches, 1);
-  ExpectNear(image.At(42, 2), {10, 20, 30, 255}, 0, "a plain quad ignores the bound texture");
+  EXPECT_EQ(renderer->LastStats().quadBatches, 2);
+  ExpectNear(image.At(42, 2), {10, 20, 30, 255}, 0, "a plain quad shows its colour");
   ExpectNear(image.At(2, 2), {255, 0, 0, 255}, 0, "top-left texel");
   ExpectNear(image.At(17, 2), {0, 255, 0, 255}, 0, "top-right texel");
   ExpectNear(image.At(2, 17), {0, 0, 255, 255}, 0, "bottom-left texel");

@@ -236,15 +236,17 @@ TEST(QuadBatches, RunsOfOneTextureAndClipKeepingOrder) {
   EXPECT_EQ(batches[2].clip, (PixelRect{0, 0, 10, 10}));
   EXPECT_EQ(batches[3].texture, a);
 
-  // Plain quads ride along with whatever texture is bound around them.
+  // Plain quads make runs of their own, since they draw without a texture.
   quads.clear();
-  for (TextureId t : {TextureId{}, a, TextureId{}, a, b, TextureId{}, b}) quads.push_back(Quad2D::Rect({0, 0}, {1, 1}, Color(1.0f), t));
+  for (TextureId t : {TextureId{}, TextureId{}, a, a, TextureId{}, b}) quads.push_back(Quad2D::Rect({0, 0}, {1, 1}, Color(1.0f), t));
   BuildQuadBatches(quads, batches);
-  ASSERT_EQ(batches.size(), 2u);
-  EXPECT_EQ(batches[0].texture, a);
-  EXPECT_EQ(batches[0].count, 4);
-  EXPECT_EQ(batches[1].texture, b);
-  EXPECT_EQ(batches[1].count, 3);
+  ASSERT_EQ(batches.size(), 4u);
+  EXPECT_FALSE(batches[0].texture);
+  EXPECT_EQ(batches[0].count, 2);
+  EXPECT_EQ(batches[1].texture, a);
+  EXPECT_EQ(batches[1].count, 2);
+  EXPECT_FALSE(batches[2].texture);
+  EXPECT_EQ(batches[3].texture, b);
 }
 
 }  // namespace
