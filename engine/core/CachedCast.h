@@ -24,10 +24,11 @@ T* CachedCast(From* from) {
     using Bytes = std::conditional_t<std::is_const_v<From>, const char*, char*>;
     constexpr std::ptrdiff_t kNotOne = std::numeric_limits<std::ptrdiff_t>::min();
     thread_local std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
-    const auto [it, isNew] = offsets.try_emplace(&typeid(*from), kNotOne);
-    if (isNew) {
-      if (T* to = dynamic_cast<T*>(from))
-        it->second = reinterpret_cast<const char*>(to) - reinterpret_cast<const char*>(from);
+    const std::type_info* type = &typeid(*from);
+    auto it = offsets.find(type);
+    if (it == offsets.end()) {
+      T* to = dynamic_cast<T*>(from);
+      it = offsets.emplace(type, to ? reinterpret_cast<const char*>(to) - reinterpret_cast<const char*>(from) : kNotOne).first;
     }
     if (it->second == kNotOne) return nullptr;
     return reinterpret_cast<T*>(reinterpret_cast<Bytes>(from) + it->second);

@@ -1,7 +1,7 @@
 #include "engine/physicsscene/PhysicsService.h"
 
+#include <algorithm>
 #include <cmath>
-#include <set>
 
 #include "engine/core/Log.h"
 #include "engine/physics/PhysicsError.h"
@@ -192,13 +192,15 @@ void PhysicsService::Sync() {
     SyncRigidbody(serial, *handle.Get(), found == solids.end() ? kNone : found->second);
   }
 
-  std::set<std::uint64_t> wanted;
+  // In ascending serial order, as the colliders are visited.
+  std::vector<std::uint64_t> wanted;
+  wanted.reserve(standalone.size());
   for (auto& [c, carrier] : standalone) {
     SyncStandalone(*c, carrier);
-    wanted.insert(c->serial_);
+    wanted.push_back(c->serial_);
   }
   for (auto& [serial, e] : entries_)
-    if (e.kind != EntryKind::Rigidbody && e.retireAfterStep == 0 && !wanted.count(serial)) {
+    if (e.kind != EntryKind::Rigidbody && e.retireAfterStep == 0 && !std::binary_search(wanted.begin(), wanted.end(), serial)) {
       if (Collider* c = e.collider.Get()) c->bodyId_ = {};
       Retire(e);
     }
