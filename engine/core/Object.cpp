@@ -178,6 +178,9 @@ void Transform::ForgetChildrenWorldPose() {
 }
 
 void Transform::RefreshWorldPose() const {
+  // Every pose worked out gets a number of its own; one counter for the whole scene.
+  static std::uint64_t lastSerial = 0;
+  worldPoseSerial_ = ++lastSerial;
   const Mat4 local = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
                      glm::scale(Mat4(1.0f), localScale_);
   if (const Transform* p = parent()) {

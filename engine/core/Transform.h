@@ -3,6 +3,7 @@
 // The world matrix and rotation are kept until the object, a parent or the parenting changes,
 // so the many objects that never move do not recompute them every frame.
 #include <cstddef>
+#include <cstdint>
 
 #include "engine/core/Math.h"
 
@@ -59,6 +60,13 @@ class Transform {
   Vec3 right() const { return rotation() * kRight; }
 
   Mat4 localToWorldMatrix() const;
+  // Changes whenever the world pose may have changed since it was last worked out, so a
+  // caller that keeps something made from the pose can tell when to make it again: an equal
+  // number means the same world pose. Works the pose out when it is not known.
+  std::uint64_t worldPoseSerial() const {
+    if (worldStale_) RefreshWorldPose();
+    return worldPoseSerial_;
+  }
   Mat4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
   Vec3 TransformPoint(const Vec3& local) const;
   Vec3 InverseTransformPoint(const Vec3& world) const;
@@ -93,6 +101,7 @@ class Transform {
   mutable Mat4 worldMatrix_{1.0f};
   mutable Quat worldRotation_ = QuatIdentity();
   mutable bool worldStale_ = true;
+  mutable std::uint64_t worldPoseSerial_ = 0;
 };
 
 }  // namespace engine

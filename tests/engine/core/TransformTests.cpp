@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "engine/core/App.h"
@@ -93,13 +94,22 @@ TEST(Transform, CachedWorldPoseFollowsEveryChangeAboveIt) {
       {"leaf looks at other", [&] { leaf.transform().LookAt(other.transform().position()); }},
   };
   const Object* all[] = {&root, &mid, &leaf, &other};
+  int serialsKept = 0;
   for (const Step& step : steps) {
+    std::map<const Object*, std::pair<std::uint64_t, Mat4>> before;
+    for (const Object* o : all) before[o] = {o->transform().worldPoseSerial(), o->transform().localToWorldMatrix()};
     step.change();
     for (const Object* o : all) {
       const Transform& t = o->transform();
+      const auto [serial, matrix] = before[o];
+      if (t.worldPoseSerial() == serial) {
+        ++serialsKept;
+        EXPECT_EQ(FreshWorldMatrix(t), matrix) << step.what << ": " << o->name() << " moved but kept its pose serial";
+      }
       EXPECT_EQ(t.localToWorldMatrix(), FreshWorldMatrix(t)) << step.what << ": " << o->name();
       EXPECT_EQ(t.rotation(), FreshWorldRotation(t)) << step.what << ": " << o->name();
       ExpectNear(t.position(), Vec3(FreshWorldMatrix(t)[3]));
     }
   }
+  EXPECT_GT(serialsKept, 10) << "objects that did not move keep their pose serial";
 }
