@@ -19,7 +19,7 @@ namespace engine::ui {
 
 class Canvas;
 
-class RectTransform : public Component {
+class RectTransform : public PassiveComponent {
  public:
   const char* TypeName() const override { return "RectTransform"; }
   static void Reflect(TypeBuilder<RectTransform>& t);
