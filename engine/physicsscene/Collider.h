@@ -19,7 +19,7 @@ namespace engine {
 class Rigidbody;
 class PhysicsService;
 
-class Collider : public Component {
+class Collider : public PassiveComponent {
  public:
   // Authored settings.
   bool isTrigger = false;
