@@ -126,8 +126,10 @@ void App::DestroyImmediate(Object& object) {
 
 void App::OnComponentLive(Component& c) {
   c.live_ = true;
-  c.updateSlot_ = static_cast<int>(live_.size());
-  live_.push_back(&c);
+  if (c.RunsEachFrame()) {
+    c.updateSlot_ = static_cast<int>(live_.size());
+    live_.push_back(&c);
+  }
   if (!c.started_ && !c.startQueued_) {
     c.startQueued_ = true;
     pendingStarts_.emplace_back(&c);

@@ -135,7 +135,9 @@ class App {
   Scene* activeScene_ = nullptr;
   Scene* persistentScene_ = nullptr;
 
-  std::vector<Component*> live_;  // enabled components on active objects; null slots are holes
+  // Enabled components on active objects that run each frame, in the order they went live; null
+  // slots are holes.
+  std::vector<Component*> live_;
   std::size_t liveHoles_ = 0;
   std::vector<Handle<Component>> pendingStarts_;
   std::vector<Handle<Object>> destroyQueue_;

@@ -6,13 +6,37 @@
 // comparing type names. So each thread remembers, for each target type, the answer for every
 // most derived type it has met, and later casts are a table look-up. The source type must
 // occur once in the object (true of components and services: they could not be added else).
+//
+// The answers sit in a small table indexed by the type's address, plain data so that reaching
+// it costs no thread-local set-up; a type whose slot another type holds falls back on a map
+// of every answer, and takes the slot over.
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <type_traits>
 #include <typeinfo>
 #include <unordered_map>
 
 namespace engine {
+
+namespace cached_cast_detail {
+
+constexpr std::ptrdiff_t kNotOne = std::numeric_limits<std::ptrdiff_t>::min();
+
+struct Slot {
+  const std::type_info* type;
+  std::ptrdiff_t offset;
+};
+constexpr std::size_t kSlots = 64;
+
+inline std::size_t SlotOf(const std::type_info* type) {
+  // type_info objects are a few words apart; a multiplicative hash spreads them over the slots.
+  const auto bits = reinterpret_cast<std::uintptr_t>(type) >> 3;
+  return static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ull) >> 58);  // the top 6 bits
+}
+static_assert(kSlots == 64, "SlotOf keeps the top 6 bits");
+
+}  // namespace cached_cast_detail
 
 template <class T, class From>
 T* CachedCast(From* from) {
@@ -21,17 +45,22 @@ T* CachedCast(From* from) {
   if constexpr (std::is_base_of_v<std::remove_cv_t<T>, std::remove_cv_t<From>>) {
     return from;
   } else {
+    using namespace cached_cast_detail;
     using Bytes = std::conditional_t<std::is_const_v<From>, const char*, char*>;
-    constexpr std::ptrdiff_t kNotOne = std::numeric_limits<std::ptrdiff_t>::min();
-    thread_local std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
+    thread_local Slot slots[kSlots];
     const std::type_info* type = &typeid(*from);
-    auto it = offsets.find(type);
-    if (it == offsets.end()) {
-      T* to = dynamic_cast<T*>(from);
-      it = offsets.emplace(type, to ? reinterpret_cast<const char*>(to) - reinterpret_cast<const char*>(from) : kNotOne).first;
+    Slot& slot = slots[SlotOf(type)];
+    if (slot.type != type) {
+      thread_local std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
+      auto it = offsets.find(type);
+      if (it == offsets.end()) {
+        T* to = dynamic_cast<T*>(from);
+        it = offsets.emplace(type, to ? reinterpret_cast<const char*>(to) - reinterpret_cast<const char*>(from) : kNotOne).first;
+      }
+      slot = Slot{type, it->second};
     }
-    if (it->second == kNotOne) return nullptr;
-    return reinterpret_cast<T*>(reinterpret_cast<Bytes>(from) + it->second);
+    if (slot.offset == kNotOne) return nullptr;
+    return reinterpret_cast<T*>(reinterpret_cast<Bytes>(from) + slot.offset);
   }
 }
 

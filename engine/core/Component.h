@@ -52,6 +52,9 @@ class Component : public Lifetime {
   friend class Object;
   friend class App;
 
+  // Whether the frame loop calls Update, FixedUpdate and LateUpdate on it.
+  virtual bool RunsEachFrame() const { return true; }
+
   Object* object_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;
@@ -59,6 +62,19 @@ class Component : public Lifetime {
   bool startQueued_ = false;
   bool live_ = false;  // OnEnable has run and OnDisable has not
   int updateSlot_ = -1;
+};
+
+// A component that does nothing each frame: one of the many that only hold what a service reads
+// (mesh renderers, colliders, rect transforms, images, texts). The frame loop does not visit
+// it; its frame callbacks are final, so that no subclass can add one and be skipped.
+class PassiveComponent : public Component {
+ public:
+  void Update() final {}
+  void FixedUpdate() final {}
+  void LateUpdate() final {}
+
+ private:
+  bool RunsEachFrame() const final { return false; }
 };
 
 }  // namespace engine

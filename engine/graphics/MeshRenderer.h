@@ -18,7 +18,7 @@ namespace engine {
 
 class RenderService;
 
-class MeshRenderer : public Component {
+class MeshRenderer : public PassiveComponent {
  public:
   // Authored settings.
   PrimitiveType mesh = PrimitiveType::Box;  // "box", "cylinder", "sphere", "plane" or "ramp"

@@ -61,6 +61,7 @@ struct AdNetwork::Impl {
   std::deque<std::function<void()>> jobs;
   bool busy = false;
   bool stopping = false;
+  bool answerAtOnce = false;
   std::thread worker;
   AdNetworkOptions options;
   bool initialised = false;
@@ -99,7 +100,7 @@ struct AdNetwork::Impl {
       auto job = std::move(jobs.front());
       jobs.pop_front();
       busy = true;
-      const int latency = options.latencyMs;
+      const int latency = answerAtOnce ? 0 : options.latencyMs;
       lock.unlock();
       std::this_thread::sleep_for(std::chrono::milliseconds(latency));
       job();
@@ -355,6 +356,11 @@ void AdNetwork::WaitIdle() {
   impl_->idle.wait(lock, [this] { return impl_->jobs.empty() && !impl_->busy; });
 }
 
+void AdNetwork::AnswerAtOnce(bool on) {
+  std::lock_guard lock(impl_->mutex);
+  impl_->answerAtOnce = on;
+}
+
 void AdNetwork::ResetForTests() {
   impl_->Stop();
   impl_->presenter.Reset();
@@ -371,6 +377,7 @@ void AdNetwork::ResetForTests() {
   impl_->deniedDeviceInfo.clear();
   impl_->debugLog = false;
   impl_->options = {};
+  impl_->answerAtOnce = false;
 }
 
 ScreenOrientation CurrentScreenOrientation() {

@@ -97,8 +97,13 @@ class AdNetwork {
   void CloseShownAd();
   void FinishVideo();
 
-  // Blocks until the network has answered everything asked of it so far (tests).
+  // Blocks until the network has answered everything asked of it so far (tests, and headless
+  // runs before each frame).
   void WaitIdle();
+  // Headless runs of the game must come out the same on any machine, so there the network
+  // answers without its delay and the run waits for it (WaitIdle) before each frame: every
+  // answer reaches the frame after the one that asked.
+  void AnswerAtOnce(bool on);
   // Stops the network's thread, removes what it shows and forgets everything (tests).
   void ResetForTests();
 

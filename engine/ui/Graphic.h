@@ -10,7 +10,7 @@ namespace engine::ui {
 
 class RectTransform;
 
-class Graphic : public Component {
+class Graphic : public PassiveComponent {
  public:
   render::Color color{1.0f};
   bool raycastTarget = true;  // pointers stop at it (and reach its object's handlers)

@@ -15,6 +15,7 @@
 #include "engine/store/DataFolder.h"
 #include "engine/store/Prefs.h"
 #include "engine/store/Settings.h"
+#include "engine/sdk/AdNetwork.h"
 #include "engine/serial/Document.h"
 #include "engine/store/AtomicFile.h"
 #include "engine/ui/RegisterUiComponents.h"
@@ -134,7 +135,10 @@ int GameRunner::Run(const CommandLine& options, std::ostream& errors, std::funct
   const double endTime = options.seconds.value_or(-1.0);
   const long long endFrame = options.frames.value_or(-1);
   std::string reason;
+  engine::sdk::AdNetwork* ads = config.headless ? &engine::sdk::AdNetwork::Get() : nullptr;
+  if (ads) ads->AnswerAtOnce(true);
   while (!app.quitRequested()) {
+    if (ads) ads->WaitIdle();
     window.RunFrame(app);
     // Headless runs end on a failed start; a window stays, showing the error, until closed.
     if (!Main::bootError.empty() && config.headless) break;

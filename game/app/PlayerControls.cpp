@@ -13,8 +13,11 @@
 
 namespace {
 
+// The control of that kind on screen: the one the hand is on while it stays on screen (a
+// hand stays on what it pressed), else the first one found.
 template <class T>
-T& OnScreen(const char* what) {
+T& OnScreen(const engine::Handle<T>& held, const char* what) {
+  if (T* control = held.Get(); control && control->isActiveAndEnabled()) return *control;
   T* control = engine::App::Current().FindActiveComponent<T>();
   if (!control || !control->isActiveAndEnabled()) throw StepFailed(std::string("no ") + what + " on screen");
   return *control;
@@ -37,7 +40,7 @@ void PlayerControls::Steer(std::optional<float> degrees) {
     wheel_.Reset();
     return;
   }
-  UISteeringWheel& wheel = OnScreen<UISteeringWheel>("steering wheel");
+  UISteeringWheel& wheel = OnScreen(wheel_, "steering wheel");
   if (wheel_.Get() != &wheel) {
     if (UISteeringWheel* old = wheel_.Get()) old->PointerUp();
     wheel_.Reset(&wheel);
@@ -55,7 +58,7 @@ void PlayerControls::Throttle(float ratio) {
     throttleRatio_ = 0.0f;
     return;
   }
-  UIThrottle& bar = OnScreen<UIThrottle>("throttle bar");
+  UIThrottle& bar = OnScreen(throttle_, "throttle bar");
   if (throttle_.Get() != &bar) {
     if (UIThrottle* old = throttle_.Get()) old->PointerUp();
     throttle_.Reset(&bar);
@@ -72,7 +75,7 @@ void PlayerControls::Brake(bool held) {
     brake_.Reset();
     return;
   }
-  UIBrake& pedal = OnScreen<UIBrake>("brake pedal");
+  UIBrake& pedal = OnScreen(brake_, "brake pedal");
   if (brake_.Get() == &pedal) return;  // already pressed: a pedal is pressed once
   pedal.Press();
   brake_.Reset(&pedal);
@@ -85,10 +88,16 @@ void PlayerControls::HandBrake(bool held) {
     handBrake_.Reset();
     return;
   }
-  UIHandBrake& lever = OnScreen<UIHandBrake>("hand brake");
+  UIHandBrake& lever = OnScreen(handBrake_, "hand brake");
   if (handBrake_.Get() == &lever) return;
   lever.OnPointerDown(event);
   handBrake_.Reset(&lever);
+}
+
+float PlayerControls::SteeringLock() const {
+  const UISteeringWheel* wheel = wheel_.Get();
+  if (!wheel || !wheel->isActiveAndEnabled()) wheel = engine::App::Current().FindActiveComponent<UISteeringWheel>();
+  return wheel ? wheel->MaxorMinAngle : kDefaultSteeringLock;
 }
 
 void PlayerControls::LetGo() {

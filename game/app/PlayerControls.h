@@ -25,6 +25,10 @@ class PlayerControls {
   bool brakeHeld() const { return brake_.Alive(); }
   bool steering() const { return wheel_.Alive(); }
 
+  // How far the wheel on screen turns either way (degrees); the usual lock when there is none.
+  float SteeringLock() const;
+  static constexpr float kDefaultSteeringLock = 530.0f;
+
   // Lets go of everything this script holds (the end of a run).
   void LetGo();
 

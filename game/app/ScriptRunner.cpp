@@ -18,7 +18,6 @@
 #include "game/vehicle/CarControler.h"
 #include "game/vehicle/CarGearManager.h"
 #include "game/vehicle/controls/UIGear.h"
-#include "game/vehicle/controls/UISteeringWheel.h"
 
 namespace {
 
@@ -288,9 +287,7 @@ ScriptRunner::Progress ScriptRunner::DriveFrame(const ScriptStep& step) {
     throw StepFailed("the drive did not reach its last point within " + nlohmann::json(step.seconds).dump() + " s (" +
                      left.dump() + " m left)");
   }
-  const UISteeringWheel* wheel = app().FindActiveComponent<UISteeringWheel>();
-  const float lock = wheel ? wheel->MaxorMinAngle : 530.0f;
-  hands_.Steer(command.roadWheel / WaypointDriver::kRoadWheelLock * lock);
+  hands_.Steer(command.roadWheel / WaypointDriver::kRoadWheelLock * hands_.SteeringLock());
   if (command.brake) {
     hands_.Throttle(0.0f);
     hands_.Brake(true);

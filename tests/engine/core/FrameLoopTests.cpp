@@ -80,3 +80,44 @@ TEST(FrameLoop, ComponentsAddedAndRemovedDuringUpdateAreSafe) {
   for (int i = 0; i < 5; ++i) app.RunFrame();
   EXPECT_EQ(app.activeScene().roots().size(), 50u);
 }
+
+// Components that run nothing each frame are left out of the frame loop but keep the rest of
+// their life; those that do run keep the order in which they went live.
+TEST(FrameLoop, PassiveComponentsKeepTheirLifeAndTheOthersTheirOrder) {
+  std::vector<std::string> log;
+  struct Runner : Component {
+    std::vector<std::string>* log;
+    std::string name;
+    Runner(std::vector<std::string>* l, std::string n) : log(l), name(std::move(n)) {}
+    void Update() override { log->push_back(name); }
+  };
+  struct Holder : PassiveComponent {
+    std::vector<std::string>* log;
+    explicit Holder(std::vector<std::string>* l) : log(l) {}
+    void OnEnable() override { log->push_back("holder on"); }
+    void Start() override { log->push_back("holder start"); }
+    void OnDisable() override { log->push_back("holder off"); }
+  };
+  App app;
+  Object& o = app.CreateObject("o");
+  auto& a = o.AddComponent<Runner>(&log, "a");
+  auto& holder = o.AddComponent<Holder>(&log);
+  o.AddComponent<Runner>(&log, "b");
+  app.RunFrame();
+  EXPECT_EQ(log, (std::vector<std::string>{"holder on", "holder start", "a", "b"}));
+
+  log.clear();
+  a.SetEnabled(false);
+  a.SetEnabled(true);  // goes live again after b
+  holder.SetEnabled(false);
+  app.RunFrame();
+  EXPECT_EQ(log, (std::vector<std::string>{"holder off", "b", "a"}));
+
+  log.clear();
+  holder.SetEnabled(true);
+  o.SetActive(false);
+  o.SetActive(true);
+  app.RunFrame();
+  EXPECT_EQ(log, (std::vector<std::string>{"holder on", "holder off", "holder on", "a", "b"}))
+      << "an object made active again wakes its components in their order on it";
+}

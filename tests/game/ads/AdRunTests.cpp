@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -18,13 +19,24 @@ TEST(AdRun, AHeadlessRunWithTheNetworkInitialisedShowsTheBannerAndQuits) {
     {"until":{"event":"ad","kind":"banner","action":"show"},"timeout":10},
     {"action":"quit"}])");
   // Cut short after a minute, should the quit not end it.
-  const testsupport::GameRun run = testsupport::RunScript(
-      script, "run",
-      {.program = std::string("timeout 60 ") + ROADTEST_GAME_BINARY,
-       .arguments = std::string("--seconds 40 --set ads.key=") + testsupport::kTestAdKey});
-  ASSERT_EQ(run.status, 0) << "124: the game did not end after its quit";
+  auto runOnce = [&](const char* name) {
+    return testsupport::RunScript(script, name,
+                                  {.program = std::string("timeout 60 ") + ROADTEST_GAME_BINARY,
+                                   .arguments = std::string("--seconds 40 --set ads.key=") + testsupport::kTestAdKey});
+  };
+  const testsupport::GameRun run = runOnce("run");
+  ASSERT_EQ(run.status, 0) << "124: the game did not end after its quit; 3: the script failed";
   EXPECT_TRUE(run.Saw({{"event", "ad"}, {"kind", "banner"}, {"action", "show"}}));
   const auto quits = run.Of("quit", "reason");
   ASSERT_FALSE(quits.empty());
   EXPECT_EQ(quits.back(), "script");
+
+  // However fast the machine, the network's answers reach the same frames of a headless run.
+  const testsupport::GameRun again = runOnce("again");
+  auto adFrames = [](const testsupport::GameRun& r) {
+    std::vector<std::string> out;
+    for (const auto& e : r.Of("ad")) out.push_back(e.value("kind", "") + " " + e.value("action", "") + " at " + e["frame"].dump());
+    return out;
+  };
+  EXPECT_EQ(adFrames(again), adFrames(run));
 }
