@@ -2,9 +2,17 @@
 
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SameBits.h"
+#include "engine/ui/UiRoles.h"
 #include "engine/ui/UiService.h"
 
 namespace engine::ui {
+namespace {
+
+// The rotation SetLocalRotation(QuatIdentity()) leaves in a Transform.
+const Quat kUpright = glm::normalize(QuatIdentity());
+
+}  // namespace
 
 void Canvas::Reflect(TypeBuilder<Canvas>& t) { t.Field("sortOrder", &Canvas::sortOrder); }
 
@@ -20,7 +28,7 @@ RectTransform& Canvas::rectTransform() { return object().GetOrAddComponent<RectT
 
 bool Canvas::isRootCanvas() const {
   for (const Object* p = object().parent(); p; p = p->parent())
-    if (p->GetComponent<Canvas>()) return false;
+    if (FindCanvas(*p)) return false;
   return true;
 }
 
@@ -43,15 +51,24 @@ void Canvas::ApplyScreen(Vec2 screen) {
     rt.driven_ = false;
     return;
   }
+  ApplyRootScreen(rt, screen);
+}
+
+void Canvas::ApplyRootScreen(RectTransform& rt, Vec2 screen) {
   const float s = PixelsPerUnit(screen);
   Transform& t = transform();
-  t.SetLocalPosition(Vec3(screen * 0.5f, 0.0f));
-  t.SetLocalRotation(QuatIdentity());
-  t.SetLocalScale(Vec3(s, s, 1.0f));
+  // Unchanged parts are not written again, so the world poses below stay worked out.
+  const Vec3 position(screen * 0.5f, 0.0f);
+  if (!SameBits(position, t.localPosition())) t.SetLocalPosition(position);
+  if (!SameBits(kUpright, t.localRotation())) t.SetLocalRotation(QuatIdentity());
+  const Vec3 scale(s, s, 1.0f);
+  if (!SameBits(scale, t.localScale())) t.SetLocalScale(scale);
   rt.driven_ = true;
   rt.drivenSize_ = screen / s;
   rt.pivot_ = Vec2(0.5f);
   rt.written_.reset();
 }
+
+void Canvas::ApplyNested() { rectTransform().driven_ = false; }
 
 }  // namespace engine::ui

@@ -38,6 +38,10 @@ class Canvas : public Component {
 
  private:
   float PixelsPerUnit(Vec2 screen) const;
+  // ApplyScreen for a canvas known to be a root, with its rectangle.
+  void ApplyRootScreen(RectTransform& rt, Vec2 screen);
+  // ApplyScreen for a canvas known to be inside another.
+  void ApplyNested();
   int serial_ = 0;  // registration order, for equal sort orders
   friend class UiService;
 };

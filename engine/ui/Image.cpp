@@ -1,5 +1,7 @@
 #include "engine/ui/Image.h"
 
+#include <span>
+
 #include "engine/ui/UiGraphics.h"
 #include "engine/ui/UiService.h"
 
@@ -46,9 +48,11 @@ void Image::Populate(UiDrawContext& ctx) {
     uv0 = Vec2(static_cast<float>(s->rect.x), static_cast<float>(s->rect.y)) / sheet;
     uv1 = Vec2(static_cast<float>(s->rect.x + s->rect.width), static_cast<float>(s->rect.y + s->rect.height)) / sheet;
   }
-  const std::vector<FillPiece> pieces =
-      type == ImageType::Filled ? FillPieces(fillMethod, fillOrigin, fillAmount, fillClockwise)
-                                : std::vector<FillPiece>{FillPiece{Vec2(0, 1), Vec2(1, 1), Vec2(1, 0), Vec2(0, 0)}};
+  static const FillPiece kWhole{Vec2(0, 1), Vec2(1, 1), Vec2(1, 0), Vec2(0, 0)};
+  std::vector<FillPiece> filled;
+  if (type == ImageType::Filled) filled = FillPieces(fillMethod, fillOrigin, fillAmount, fillClockwise);
+  const std::span<const FillPiece> pieces = type == ImageType::Filled ? std::span<const FillPiece>(filled)
+                                                                      : std::span<const FillPiece>(&kWhole, 1);
   for (const FillPiece& piece : pieces) {
     render::Quad2D q;
     for (int i = 0; i < 4; ++i) {

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include "engine/ui/Canvas.h"
+#include "engine/ui/SameBits.h"
+#include "engine/ui/UiRoles.h"
 #include "engine/ui/UiService.h"
 
 namespace engine::ui {
@@ -12,13 +13,23 @@ namespace {
 
 void RelayoutSubtree(Object& o, const UiRect& parentRect) {
   UiRect own;
-  if (auto* rt = o.GetComponent<RectTransform>()) {
+  if (auto* rt = FindRectTransform(o)) {
     own = rt->ApplyLayout(parentRect);
   } else {
     own = parentRect;
     own.position -= Vec2(o.transform().localPosition());
   }
   for (const auto& child : o.children()) RelayoutSubtree(*child, own);
+}
+
+// Lays out `o` after its parents up to `top`, which sits in an empty rectangle; returns the
+// rectangle of `o` for its children.
+UiRect LayoutChain(Object& o, const Object& top) {
+  UiRect r{};
+  if (&o != &top) r = LayoutChain(*o.parent(), top);
+  if (auto* rt = FindRectTransform(o)) return rt->ApplyLayout(r);
+  r.position -= Vec2(o.transform().localPosition());
+  return r;
 }
 
 }  // namespace
@@ -43,7 +54,7 @@ Vec2 RectTransform::PivotPositionIn(const UiRect& parent) const {
 }
 
 UiRect RectTransform::LocalRectOf(const Object& object) {
-  if (auto* rt = object.GetComponent<RectTransform>()) return rt->rect();
+  if (auto* rt = FindRectTransform(object)) return rt->rect();
   if (!object.parent()) return UiRect{};
   UiRect r = LocalRectOf(*object.parent());
   r.position -= Vec2(object.transform().localPosition());
@@ -75,34 +86,27 @@ UiRect RectTransform::ApplyLayout(const UiRect& parentRect) {
   AbsorbTransformMove();
   const Vec2 p = PivotPositionIn(parentRect);
   Transform& t = transform();
-  t.SetLocalPosition(Vec3(p, t.localPosition().z));
+  const Vec3 place(p, t.localPosition().z);
+  if (!SameBits(place, t.localPosition())) t.SetLocalPosition(place);
   written_ = p;
   const Vec2 size = SizeIn(parentRect);
   return UiRect{-pivot_ * size, size};
 }
 
 void RectTransform::UpdateLayoutUpwards() {
-  std::vector<Object*> chain;
-  for (Object* o = &object(); o; o = o->parent()) chain.push_back(o);
   // Start at the topmost canvas: it maps its rectangle onto the screen.
-  std::size_t top = chain.size() - 1;
+  Object* top = &object();
   Canvas* canvas = nullptr;
-  for (std::size_t i = chain.size(); i-- > 0;)
-    if (Canvas* c = chain[i]->GetComponent<Canvas>()) {
-      top = i;
+  for (Object* o = &object(); o; o = o->parent()) {
+    if (Canvas* c = FindCanvas(*o)) {
+      top = o;
       canvas = c;
-      break;
-    }
-  if (canvas) canvas->ApplyScreen(UiService::Get().ScreenSize());
-  UiRect r{};
-  for (std::size_t i = top + 1; i-- > 0;) {
-    Object* o = chain[i];
-    if (auto* rt = o->GetComponent<RectTransform>()) {
-      r = rt->ApplyLayout(r);
-    } else {
-      r.position -= Vec2(o->transform().localPosition());
+    } else if (!canvas && !o->parent()) {
+      top = o;
     }
   }
+  if (canvas) canvas->ApplyScreen(UiService::Get().ScreenSize());
+  LayoutChain(object(), *top);
 }
 
 void RectTransform::Relayout() {
@@ -153,6 +157,20 @@ void RectTransform::SetOffsetMax(Vec2 v) {
   AbsorbTransformMove();
   const Vec2 min = offsetMin();
   sizeDelta_ = v - min;
+  anchoredPosition_ = min + sizeDelta_ * pivot_;
+  Relayout();
+}
+void RectTransform::SetAnchorsAndOffsets(Vec2 anchorMin, Vec2 anchorMax, Vec2 offsetMin, Vec2 offsetMax) {
+  // One absorb does for the three setters: after it the Transform holds the place last
+  // written, as it does after each of their layouts, so their own absorbs would change nothing.
+  AbsorbTransformMove();
+  anchorMin_ = anchorMin;
+  anchorMax_ = anchorMax;
+  const Vec2 max = this->offsetMax();
+  sizeDelta_ = max - offsetMin;
+  anchoredPosition_ = offsetMin + sizeDelta_ * pivot_;
+  const Vec2 min = this->offsetMin();
+  sizeDelta_ = offsetMax - min;
   anchoredPosition_ = min + sizeDelta_ * pivot_;
   Relayout();
 }

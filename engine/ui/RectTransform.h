@@ -41,6 +41,9 @@ class RectTransform : public PassiveComponent {
   void SetSizeDelta(Vec2 v);
   void SetOffsetMin(Vec2 v);  // keeps the upper-right corner
   void SetOffsetMax(Vec2 v);  // keeps the lower-left corner
+  // SetAnchors, SetOffsetMin and SetOffsetMax in that order, with one layout of the subtree
+  // at the end instead of one after each (the result is the same).
+  void SetAnchorsAndOffsets(Vec2 anchorMin, Vec2 anchorMax, Vec2 offsetMin, Vec2 offsetMax);
   // Size in canvas units whatever the anchors (the size delta is worked out from the parent).
   void SetSize(Vec2 size);
 

@@ -23,9 +23,7 @@ SafeAreaFit FitSafeArea(Vec2 screen, const UiRect& safeArea, Vec2 referenceResol
 }
 
 void ApplySafeAreaFit(RectTransform& target, const SafeAreaFit& fit) {
-  target.SetAnchors(fit.anchorMin, fit.anchorMax);
-  target.SetOffsetMin(fit.offsetMin);
-  target.SetOffsetMax(fit.offsetMax);
+  target.SetAnchorsAndOffsets(fit.anchorMin, fit.anchorMax, fit.offsetMin, fit.offsetMax);
 }
 
 }  // namespace engine::ui

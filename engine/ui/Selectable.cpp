@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UiRoles.h"
 
 namespace engine::ui {
 namespace {
@@ -19,7 +20,7 @@ bool Selectable::IsInteractable() const {
   for (const Object* o = &object(); o; o = o->parent()) {
     bool stop = false;
     for (const auto& c : o->components()) {
-      const auto* g = CachedCast<const CanvasGroup>(c.get());
+      const auto* g = UiRoles::Part<const CanvasGroup>(c.get(), UiRoles::Of(*c).canvasGroup);
       if (!g || !g->enabled()) continue;
       if (!g->interactable) return false;
       if (g->ignoreParentGroups) stop = true;

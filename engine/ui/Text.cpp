@@ -15,9 +15,14 @@ void Text::Populate(UiDrawContext& ctx) {
   if (!(ppu > 0.0f) || !std::isfinite(ppu)) return;
   pixelsPerUnit_ = ppu;
 
-  Key key{text,      fontSize * ppu, ctx.rect.size * ppu, wrap, alignment, verticalAlignment, lineSpacing,
-          atlas->Generation(), atlas};
-  if (!(key == key_) || layout_.atlasGeneration != atlas->Generation()) {
+  // Compared in place: making a key copies the text.
+  const float pixelSize = fontSize * ppu;
+  const Vec2 box = ctx.rect.size * ppu;
+  const bool same = key_.text == text && key_.pixelSize == pixelSize && key_.box == box && key_.wrap == wrap &&
+                    key_.align == alignment && key_.valign == verticalAlignment && key_.lineSpacing == lineSpacing &&
+                    key_.atlasGeneration == atlas->Generation() && key_.atlas == atlas;
+  if (!same || layout_.atlasGeneration != atlas->Generation()) {
+    Key key{text, pixelSize, box, wrap, alignment, verticalAlignment, lineSpacing, atlas->Generation(), atlas};
     render::TextStyle style;
     style.pixelSize = key.pixelSize;
     style.color = render::Color(1.0f);
@@ -31,7 +36,7 @@ void Text::Populate(UiDrawContext& ctx) {
     style.lineSpacing = lineSpacing;
     layout_ = render::LayoutText(*atlas, text, style, Vec2(0.0f), key.box);
     key.atlasGeneration = atlas->Generation();
-    key_ = key;
+    key_ = std::move(key);
   }
   // The layout is in pixels from the rectangle's top-left corner, y down; place it through
   // the object's transform.

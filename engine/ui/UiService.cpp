@@ -12,14 +12,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiGraphics.h"
+#include "engine/ui/UiRoles.h"
 
 namespace engine::ui {
 namespace {
-
-Mat4 LocalMatrix(const Transform& t) {
-  return glm::translate(Mat4(1.0f), t.localPosition()) * glm::mat4_cast(t.localRotation()) *
-         glm::scale(Mat4(1.0f), t.localScale());
-}
 
 UiRect WorldBounds(const Mat4& world, const UiRect& r) {
   const Vec2 corners[4] = {r.min(), Vec2(r.xMin(), r.yMax()), r.max(), Vec2(r.xMax(), r.yMin())};
@@ -89,29 +85,37 @@ void UiService::UnregisterCanvas(Canvas& canvas) {
 
 std::vector<Canvas*> UiService::Canvases() const {
   std::vector<Canvas*> out;
+  RootCanvases(out);
+  return out;
+}
+
+void UiService::RootCanvases(std::vector<Canvas*>& out) const {
+  out.clear();
   for (const auto& h : canvases_)
     if (auto* c = CachedCast<Canvas>(h.Get()); c && c->isActiveAndEnabled() && c->IsUsable() && c->isRootCanvas())
       out.push_back(c);
   std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
     return a->sortOrder != b->sortOrder ? a->sortOrder < b->sortOrder : a->serial_ < b->serial_;
   });
-  return out;
 }
 
-void UiService::Visit(Object& o, const Mat4& parentWorld, const UiRect& parentRect, VisitState st, std::vector<Item>& out) {
+void UiService::Visit(Object& o, const UiRect& parentRect, VisitState st, bool nested) {
   if (!o.activeInHierarchy()) return;
   // One pass over the components (this runs for every UI object twice a frame).
   RectTransform* rt = nullptr;
   Canvas* canvas = nullptr;
   bool masks = false;
-  std::size_t firstGraphic = out.size();
+  const std::size_t firstGraphic = itemCount_;
   for (const auto& c : o.components()) {
     Component* comp = c.get();
-    if (auto* r = CachedCast<RectTransform>(comp)) {
-      if (!rt) rt = r;
-    } else if (auto* g = CachedCast<Graphic>(comp)) {
-      if (g->isActiveAndEnabled()) out.push_back(Item{Handle<Graphic>(g), {}, {}, 0.0f, false, {}, true});
-    } else if (auto* group = CachedCast<CanvasGroup>(comp)) {
+    const UiRoles& roles = UiRoles::Of(*comp);
+    if (roles.rectTransform != UiRoles::kNone) {
+      if (!rt) rt = UiRoles::Part<RectTransform>(comp, roles.rectTransform);
+    } else if (roles.graphic != UiRoles::kNone) {
+      auto* g = UiRoles::Part<Graphic>(comp, roles.graphic);
+      if (g->isActiveAndEnabled()) NextItem(*g);
+    } else if (roles.canvasGroup != UiRoles::kNone) {
+      auto* group = UiRoles::Part<CanvasGroup>(comp, roles.canvasGroup);
       if (!group->enabled()) continue;
       if (group->ignoreParentGroups) {
         st.alpha = group->alpha;
@@ -120,13 +124,14 @@ void UiService::Visit(Object& o, const Mat4& parentWorld, const UiRect& parentRe
         st.alpha *= group->alpha;
         st.blocksRaycasts = st.blocksRaycasts && group->blocksRaycasts;
       }
-    } else if (auto* mask = CachedCast<RectMask>(comp)) {
-      masks = masks || mask->enabled();
-    } else if (auto* cv = CachedCast<Canvas>(comp)) {
-      if (!canvas) canvas = cv;
+    } else if (roles.rectMask != UiRoles::kNone) {
+      masks = masks || UiRoles::Part<RectMask>(comp, roles.rectMask)->enabled();
+    } else if (roles.canvas != UiRoles::kNone) {
+      if (!canvas) canvas = UiRoles::Part<Canvas>(comp, roles.canvas);
     }
   }
-  if (canvas && !canvas->isRootCanvas()) canvas->ApplyScreen(ScreenSize());
+  // Every object below the root canvas's has a canvas above it.
+  if (canvas && nested) canvas->ApplyNested();
   UiRect rect;
   if (rt) {
     rect = rt->ApplyLayout(parentRect);
@@ -134,9 +139,11 @@ void UiService::Visit(Object& o, const Mat4& parentWorld, const UiRect& parentRe
     rect = parentRect;
     rect.position -= Vec2(o.transform().localPosition());
   }
-  const Mat4 world = parentWorld * LocalMatrix(o.transform());
-  for (std::size_t i = firstGraphic; i < out.size(); ++i) {
-    Item& item = out[i];
+  // The Transform keeps this product (parent's world times the local matrix) until the
+  // object or a parent changes, and the layout leaves unchanged places unwritten.
+  const Mat4& world = o.transform().localToWorldMatrix();
+  for (std::size_t i = firstGraphic; i < itemCount_; ++i) {
+    Item& item = items_[i];
     item.world = world;
     item.rect = rect;
     item.alpha = st.alpha;
@@ -149,17 +156,23 @@ void UiService::Visit(Object& o, const Mat4& parentWorld, const UiRect& parentRe
     st.clip = st.hasClip ? Intersect(st.clip, r) : r;
     st.hasClip = true;
   }
-  for (std::size_t i = 0; i < o.children().size(); ++i) Visit(*o.children()[i], world, rect, st, out);
+  for (std::size_t i = 0; i < o.children().size(); ++i) Visit(*o.children()[i], rect, st, true);
+}
+
+void UiService::NextItem(Graphic& g) {
+  if (itemCount_ == items_.size()) items_.emplace_back();
+  Item& item = items_[itemCount_++];
+  // Keep the handle of last frame's graphic in this place: making one costs a reference count.
+  if (item.graphic.Get() != &g) item.graphic.Reset(&g);
 }
 
 void UiService::LayoutAll() {
-  items_.clear();
+  itemCount_ = 0;
   const Vec2 screen = ScreenSize();
-  for (Canvas* canvas : Canvases()) {
-    canvas->ApplyScreen(screen);
-    Object& o = canvas->object();
-    const Mat4 parentWorld = o.parent() ? o.parent()->transform().localToWorldMatrix() : Mat4(1.0f);
-    Visit(o, parentWorld, UiRect{}, VisitState{}, items_);
+  RootCanvases(roots_);
+  for (Canvas* canvas : roots_) {
+    canvas->ApplyRootScreen(canvas->rectTransform(), screen);
+    Visit(canvas->object(), UiRect{}, VisitState{}, false);
   }
 }
 
@@ -182,16 +195,16 @@ Object* UiService::Raycast(Vec2 screen) {
 }
 
 Object* UiService::RaycastLaidOut(Vec2 screen) const {
-  for (auto it = items_.rbegin(); it != items_.rend(); ++it)
-    if (HitItem(*it, screen)) return &it->graphic.Get()->object();
+  for (std::size_t i = itemCount_; i-- > 0;)
+    if (HitItem(items_[i], screen)) return &items_[i].graphic.Get()->object();
   return nullptr;
 }
 
 std::vector<Object*> UiService::RaycastAll(Vec2 screen) {
   LayoutAll();
   std::vector<Object*> out;
-  for (auto it = items_.rbegin(); it != items_.rend(); ++it)
-    if (HitItem(*it, screen)) out.push_back(&it->graphic.Get()->object());
+  for (std::size_t i = itemCount_; i-- > 0;)
+    if (HitItem(items_[i], screen)) out.push_back(&items_[i].graphic.Get()->object());
   return out;
 }
 
@@ -211,7 +224,8 @@ void UiService::BuildQuads(render::DrawList& list, render::PixelSize target, ren
   graphics_->Sweep();
   LayoutAll();
   const float height = ScreenSize().y;
-  for (const Item& item : items_) {
+  for (std::size_t i = 0; i < itemCount_; ++i) {
+    const Item& item = items_[i];
     Graphic* g = item.graphic.Get();
     if (!g) continue;
     render::PixelRect clip;

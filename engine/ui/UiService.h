@@ -105,13 +105,20 @@ class UiService : public AppService {
     UiRect clip;
     bool blocksRaycasts = true;
   };
-  void Visit(Object& o, const Mat4& parentWorld, const UiRect& parentRect, VisitState state, std::vector<Item>& out);
+  // Lays out `o` and its subtree and appends their graphics; `nested` below the root canvas.
+  void Visit(Object& o, const UiRect& parentRect, VisitState state, bool nested);
+  void NextItem(Graphic& g);
+  void RootCanvases(std::vector<Canvas*>& out) const;
   bool HitItem(const Item& item, Vec2 screen) const;
   Object* RaycastLaidOut(Vec2 screen) const;
 
   std::vector<Handle<Component>> canvases_;
   int nextCanvasSerial_ = 1;
-  std::vector<Item> items_;  // every canvas's graphics in drawing order
+  // Every canvas's graphics in drawing order: the first itemCount_ (the places after them
+  // are kept for the next layout).
+  std::vector<Item> items_;
+  std::size_t itemCount_ = 0;
+  std::vector<Canvas*> roots_;
   EventSystem events_;
   std::unique_ptr<UiGraphics> graphics_;
   std::optional<Vec2> fixedScreen_;
