@@ -14,6 +14,10 @@ class BoxCollider : public Collider {
 
  private:
   void AppendShapes(const Vec3& scale, std::vector<physics::ColliderSettings>& out, std::string& error) const override;
+  bool ShapeFieldsKept() const override { return keptSize_ == size; }
+  void KeepShapeFields() override { keptSize_ = size; }
+
+  Vec3 keptSize_{0.0f};
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "engine/physics/ColliderSettings.h"
 #include "engine/physics/PhysicsIds.h"
 #include "engine/serial/ComponentRegistry.h"
@@ -50,10 +51,32 @@ class Collider : public PassiveComponent {
   virtual void AppendShapes(const Vec3& scale, std::vector<physics::ColliderSettings>& out, std::string& error) const = 0;
   // Triangle shapes can only be static.
   virtual bool CanMove() const { return true; }
+  // Whether the fields of the collider type that AppendShapes reads (beyond `center`) still
+  // hold what KeepShapeFields saw; they are plain fields anyone may write.
+  virtual bool ShapeFieldsKept() const = 0;
+  virtual void KeepShapeFields() = 0;
 
   std::uint64_t serial_ = 0;
   physics::BodyId bodyId_;
   std::string lastError_;  // logged once until it changes
+
+  // The Rigidbody found above, kept while the object's world pose (which changes with any
+  // parenting above it) and the set of awake Rigidbodies stay the same.
+  bool ownerKnown_ = false;
+  bool ownerWasFound_ = false;
+  Handle<Rigidbody> owner_;
+  std::uint64_t ownerPoseSerial_ = 0;
+  std::uint64_t ownerRigidbodies_ = 0;
+
+  // Set when this collider was last synced as a static body without fault: while its world
+  // pose, layer, trigger flag and shape fields stay as they were then, its body is in line.
+  struct StaticInLine {
+    bool valid = false;
+    std::uint64_t poseSerial = 0;
+    int layer = 0;
+    bool isTrigger = false;
+    Vec3 center{0.0f};
+  } staticInLine_;
 };
 
 }  // namespace engine

@@ -27,6 +27,12 @@ class MeshCollider : public Collider {
  private:
   void AppendShapes(const Vec3& scale, std::vector<physics::ColliderSettings>& out, std::string& error) const override;
   bool CanMove() const override { return false; }
+  // The copies the mesh cache keeps are those of the last AppendShapes, which is what a keeper
+  // of the shape fields wants to compare with.
+  bool ShapeFieldsKept() const override {
+    return cachedVertices_ == vertices && cachedIndices_ == indices && cachedBoxes_ == boxes;
+  }
+  void KeepShapeFields() override {}
 
   // The last mesh built, reused while the authored data and scale stay the same.
   mutable std::shared_ptr<const physics::TriangleMesh> cached_;

@@ -71,11 +71,13 @@ void PhysicsService::Report(std::string& last, const std::string& message, bool 
 
 void PhysicsService::AddRigidbody(Rigidbody& rb) {
   rigidbodies_[rb.serial_] = Handle<Rigidbody>(rb);
+  ++rigidbodiesChanged_;
   dirty_ = true;
 }
 
 void PhysicsService::RemoveRigidbody(Rigidbody& rb) {
   rigidbodies_.erase(rb.serial_);
+  ++rigidbodiesChanged_;
   if (Entry* e = FindEntry(rb.serial_)) Retire(*e);
   rb.bodyId_ = {};
   dirty_ = true;
@@ -89,6 +91,7 @@ void PhysicsService::DisableRigidbody(Rigidbody& rb) {
 
 void PhysicsService::AddCollider(Collider& c) {
   colliders_[c.serial_] = Handle<Collider>(c);
+  c.staticInLine_.valid = false;
   dirty_ = true;
 }
 
@@ -96,6 +99,7 @@ void PhysicsService::RemoveCollider(Collider& c) {
   colliders_.erase(c.serial_);
   if (Entry* e = FindEntry(c.serial_)) Retire(*e);
   c.bodyId_ = {};
+  c.staticInLine_.valid = false;
   dirty_ = true;
 }
 
@@ -134,12 +138,19 @@ void PhysicsService::Retire(Entry& e) {
   e.body = {};
   e.shapes.clear();
   e.retireAfterStep = world_.StepCount() + 1;
+  retiredPending_ = true;
 }
 
 void PhysicsService::DropRetired() {
+  if (!retiredPending_) return;
+  retiredPending_ = false;
   for (auto it = entries_.begin(); it != entries_.end();) {
-    if (it->second.retireAfterStep != 0 && it->second.retireAfterStep <= world_.StepCount()) it = entries_.erase(it);
-    else ++it;
+    if (it->second.retireAfterStep != 0 && it->second.retireAfterStep <= world_.StepCount()) {
+      it = entries_.erase(it);
+      continue;
+    }
+    if (it->second.retireAfterStep != 0) retiredPending_ = true;
+    ++it;
   }
 }
 
@@ -155,8 +166,8 @@ void PhysicsService::Sync() {
     }
     if (Entry* e = FindEntry(it->first)) Retire(*e);
     it = rigidbodies_.erase(it);
+    ++rigidbodiesChanged_;
   }
-  for (auto it = colliders_.begin(); it != colliders_.end();) it = it->second.Get() ? std::next(it) : colliders_.erase(it);
   for (auto it = wheels_.begin(); it != wheels_.end();) {
     if (it->second.wheel.Get()) {
       ++it;
@@ -166,23 +177,41 @@ void PhysicsService::Sync() {
     it = wheels_.erase(it);
   }
 
-  // Which body each live collider belongs to.
+  // Which body each live collider belongs to. `strays` tells whether some static or carried
+  // body may have lost its collider, so that the entries must be searched for bodies to retire.
+  bool strays = false;
   std::map<std::uint64_t, std::vector<Collider*>> solids;  // by Rigidbody serial, colliders in serial order
-  std::vector<std::pair<Collider*, Rigidbody*>> standalone;
-  for (auto& [serial, handle] : colliders_) {
-    Collider* c = handle.Get();
-    if (!c->isActiveAndEnabled()) continue;
-    Rigidbody* owner = Rigidbody::FindAbove(c->object());
-    if (owner && !rigidbodies_.count(owner->serial_)) continue;  // not awake yet
-    if (owner && !c->isTrigger) {
-      if (!c->CanMove()) {
-        Report(c->lastError_, Describe(*c, c->TypeName()) + " cannot move with the Rigidbody above it; it is left out", true);
-        c->bodyId_ = {};
-        continue;
+  standalone_.clear();
+  for (auto it = colliders_.begin(); it != colliders_.end();) {
+    Collider* c = it->second.Get();
+    if (!c) {
+      it = colliders_.erase(it);
+      strays = true;
+      continue;
+    }
+    ++it;
+    bool alone = false;
+    if (c->isActiveAndEnabled()) {
+      Rigidbody* owner = OwnerAbove(*c);
+      if (!owner || rigidbodies_.count(owner->serial_)) {  // else not awake yet
+        if (owner && !c->isTrigger) {
+          if (!c->CanMove()) {
+            Report(c->lastError_, Describe(*c, c->TypeName()) + " cannot move with the Rigidbody above it; it is left out",
+                   true);
+            c->bodyId_ = {};
+          } else {
+            solids[owner->serial_].push_back(c);
+          }
+        } else {
+          standalone_.emplace_back(c, owner);
+          alone = true;
+        }
       }
-      solids[owner->serial_].push_back(c);
-    } else {
-      standalone.emplace_back(c, owner);
+    }
+    if (!alone) {
+      c->staticInLine_.valid = false;
+      if (const Entry* e = strays ? nullptr : FindEntry(c->serial_))
+        strays = e->kind != EntryKind::Rigidbody && e->retireAfterStep == 0;
     }
   }
 
@@ -192,20 +221,50 @@ void PhysicsService::Sync() {
     SyncRigidbody(serial, *handle.Get(), found == solids.end() ? kNone : found->second);
   }
 
-  // In ascending serial order, as the colliders are visited.
-  std::vector<std::uint64_t> wanted;
-  wanted.reserve(standalone.size());
-  for (auto& [c, carrier] : standalone) {
-    SyncStandalone(*c, carrier);
-    wanted.push_back(c->serial_);
+  // In ascending serial order, as the colliders are visited. A static collider whose body is
+  // in line with it needs nothing: going through it again would find the same shapes and pose.
+  wanted_.clear();
+  carried_.clear();
+  for (auto& [c, carrier] : standalone_) {
+    if (carrier) carried_.push_back(&SyncStandalone(*c, carrier));
+    else if (!StaticInLine(*c)) SyncStandalone(*c, nullptr);
+    wanted_.push_back(c->serial_);
   }
-  for (auto& [serial, e] : entries_)
-    if (e.kind != EntryKind::Rigidbody && e.retireAfterStep == 0 && !std::binary_search(wanted.begin(), wanted.end(), serial)) {
-      if (Collider* c = e.collider.Get()) c->bodyId_ = {};
-      Retire(e);
-    }
+  if (strays) {
+    for (auto& [serial, e] : entries_)
+      if (e.kind != EntryKind::Rigidbody && e.retireAfterStep == 0 &&
+          !std::binary_search(wanted_.begin(), wanted_.end(), serial)) {
+        if (Collider* c = e.collider.Get()) {
+          c->bodyId_ = {};
+          c->staticInLine_.valid = false;
+        }
+        Retire(e);
+      }
+  }
 
   SyncWheels();
+}
+
+Rigidbody* PhysicsService::OwnerAbove(Collider& c) {
+  const std::uint64_t pose = c.transform().worldPoseSerial();
+  Rigidbody* owner = c.owner_.Get();
+  // A cached owner that is gone (destroyed without being awake) is looked up again too.
+  if (!c.ownerKnown_ || pose != c.ownerPoseSerial_ || rigidbodiesChanged_ != c.ownerRigidbodies_ ||
+      (!owner && c.ownerWasFound_)) {
+    owner = Rigidbody::FindAbove(c.object());
+    c.owner_.Reset(owner);
+    c.ownerWasFound_ = owner != nullptr;
+    c.ownerKnown_ = true;
+    c.ownerPoseSerial_ = pose;
+    c.ownerRigidbodies_ = rigidbodiesChanged_;
+  }
+  return owner;
+}
+
+bool PhysicsService::StaticInLine(const Collider& c) {
+  const Collider::StaticInLine& k = c.staticInLine_;
+  return k.valid && k.poseSerial == c.transform().worldPoseSerial() && k.layer == c.object().layer() &&
+         k.isTrigger == c.isTrigger && k.center == c.center && c.ShapeFieldsKept();
 }
 
 void PhysicsService::SyncRigidbody(std::uint64_t serial, Rigidbody& rb, const std::vector<Collider*>& solids) {
@@ -321,7 +380,8 @@ void PhysicsService::SyncRigidbodySettings(Entry& e, Rigidbody& rb, physics::Rig
   }
 }
 
-void PhysicsService::SyncStandalone(Collider& c, Rigidbody* carrier) {
+PhysicsService::Entry& PhysicsService::SyncStandalone(Collider& c, Rigidbody* carrier) {
+  c.staticInLine_.valid = false;
   Entry& e = entries_[c.serial_];
   const EntryKind kind = carrier ? EntryKind::CarriedTrigger : EntryKind::StaticCollider;
   if (!e.object.Get() || e.kind != kind || e.rigidbody.Get() != carrier) {
@@ -341,7 +401,7 @@ void PhysicsService::SyncStandalone(Collider& c, Rigidbody* carrier) {
     physics::RigidBody* carrierBody = world_.Body(carrier->bodyId_);
     if (!carrierBody || !carrierBody->IsEnabled()) {
       if (physics::RigidBody* own = world_.Body(e.body)) own->SetEnabled(false);
-      return;
+      return e;
     }
     // Kinematic, so that it meets static colliders too; placed on its carrier before each step.
     frame = PoseInBodyFrame(carrier->object(), c.object());
@@ -359,9 +419,10 @@ void PhysicsService::SyncStandalone(Collider& c, Rigidbody* carrier) {
   if (!error.empty()) {
     Report(c.lastError_, Describe(c, c.TypeName()) + ": " + error);
     if (physics::RigidBody* own = world_.Body(e.body)) own->SetEnabled(false);
-    return;
+    return e;
   }
 
+  bool layerSet = true;
   physics::RigidBody* body = world_.Body(e.body);
   if (!body || motion != e.motion || c.isTrigger != e.isTrigger || !SameShapes(shapes, e.shapes)) {
     physics::BodySettings s;
@@ -380,7 +441,7 @@ void PhysicsService::SyncStandalone(Collider& c, Rigidbody* carrier) {
     } catch (const physics::PhysicsError& err) {
       Report(c.lastError_, Describe(c, c.TypeName()) + ": " + err.what());
       c.bodyId_ = {};
-      return;
+      return e;
     }
     e.shapes = std::move(shapes);
     e.motion = motion;
@@ -399,11 +460,22 @@ void PhysicsService::SyncStandalone(Collider& c, Rigidbody* carrier) {
         body->SetLayer(c.object().layer());
       } catch (const physics::PhysicsError& err) {
         Report(c.lastError_, Describe(c, c.TypeName()) + ": " + err.what());
+        layerSet = false;
       }
     }
   }
   Report(c.lastError_, "");
   c.bodyId_ = e.body;
+  if (!carrier && layerSet) {
+    Collider::StaticInLine& k = c.staticInLine_;
+    k.valid = true;
+    k.poseSerial = c.transform().worldPoseSerial();
+    k.layer = c.object().layer();
+    k.isTrigger = c.isTrigger;
+    k.center = c.center;
+    c.KeepShapeFields();
+  }
+  return e;
 }
 
 void PhysicsService::SyncWheels() {
@@ -471,8 +543,9 @@ void PhysicsService::PrepareStep(float dt) {
     if (body->Motion() == physics::MotionType::Dynamic && !rb.useGravity && !body->IsSleeping())
       body->SetVelocity(body->Velocity() - gravity * dt);  // the step adds gravity back
   }
-  // Carried triggers start the step where their carriers are.
-  for (auto& [serial, e] : entries_) {
+  // Carried triggers start the step where their carriers are (Sync has just listed them).
+  for (Entry* entry : carried_) {
+    Entry& e = *entry;
     if (e.kind != EntryKind::CarriedTrigger || e.retireAfterStep != 0) continue;
     physics::RigidBody* body = world_.Body(e.body);
     Rigidbody* carrier = e.rigidbody.Get();

@@ -96,7 +96,11 @@ class PhysicsService : public AppService {
   void RebuildRigidbody(Entry& e, Rigidbody& rb, std::vector<physics::ColliderSettings> shapes,
                         physics::MotionType motion);
   void SyncRigidbodySettings(Entry& e, Rigidbody& rb, physics::RigidBody& body);
-  void SyncStandalone(Collider& c, Rigidbody* carrier);
+  Entry& SyncStandalone(Collider& c, Rigidbody* carrier);
+  // The Rigidbody above a collider, looked up again only when something it depends on changed.
+  Rigidbody* OwnerAbove(Collider& c);
+  // True when the collider's static body was built from what the collider is now.
+  static bool StaticInLine(const Collider& c);
   void SyncWheels();
   // A collider's shapes with its serial and tag; `place` moves them into `frame` (a body's frame).
   static void AppendPlaced(const Collider& c, const FramePose& frame, bool place,
@@ -116,6 +120,12 @@ class PhysicsService : public AppService {
   std::map<std::uint64_t, Handle<Rigidbody>> rigidbodies_;  // awake, until destroyed
   std::map<std::uint64_t, Handle<Collider>> colliders_;     // enabled on active objects
   std::map<std::uint64_t, WheelRecord> wheels_;             // enabled on active objects
+  std::uint64_t rigidbodiesChanged_ = 0;                    // counts changes of `rigidbodies_`
+  bool retiredPending_ = false;                             // some entry waits to be dropped
+  // Scratch of Sync, kept to spare allocations each step.
+  std::vector<std::pair<Collider*, Rigidbody*>> standalone_;
+  std::vector<std::uint64_t> wanted_;
+  std::vector<Entry*> carried_;  // the carried triggers' entries, in serial order
   bool dirty_ = true;
   bool stepping_ = false;
   int hookId_ = 0;

@@ -18,8 +18,11 @@ class RampCollider : public Collider {
 
  private:
   void AppendShapes(const Vec3& scale, std::vector<physics::ColliderSettings>& out, std::string& error) const override;
+  bool ShapeFieldsKept() const override { return keptSize_ == size; }
+  void KeepShapeFields() override { keptSize_ = size; }
   bool CanMove() const override { return false; }
 
+  Vec3 keptSize_{0.0f};
   mutable std::shared_ptr<const physics::TriangleMesh> cached_;
   mutable Vec3 cachedSize_{0.0f};
   mutable Vec3 cachedCenter_{0.0f};
