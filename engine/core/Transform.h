@@ -93,6 +93,9 @@ class Transform {
   void RefreshWorldPose() const;
 
   Object& owner_;
+  // Read for every drawn mesh each frame: kept beside the owner's flags and layer.
+  mutable bool worldStale_ = true;
+  mutable std::uint64_t worldPoseSerial_ = 0;
   Vec3 localPosition_{0.0f};
   Quat localRotation_ = QuatIdentity();
   Vec3 localScale_{1.0f};
@@ -100,8 +103,6 @@ class Transform {
   // the scene.
   mutable Mat4 worldMatrix_{1.0f};
   mutable Quat worldRotation_ = QuatIdentity();
-  mutable bool worldStale_ = true;
-  mutable std::uint64_t worldPoseSerial_ = 0;
 };
 
 }  // namespace engine

@@ -6,8 +6,11 @@
 //
 // A lamp's glass is a mesh renderer with `emission` 1: it glows in whatever colour the game
 // gives it, and goes dark with its object.
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/graphics/PrimitiveShape.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
 #include "engine/serial/ComponentRegistry.h"
 
@@ -42,10 +45,34 @@ class MeshRenderer : public PassiveComponent {
 
  private:
   friend class RenderService;
-  // The shared unit mesh for the current shape (none when the shape is not valid), and its
-  // coarser versions for when it shows small.
+  // Brings the kept instance (drawn_) up to date; false when the renderer draws nothing (its
+  // shape is not valid). Its mesh is worked out again only when a shape field or the
+  // service's renderer changed, its matrix only when the world pose or the shape changed, its
+  // material only when a colour field changed, each by the same formula as the first time, so
+  // a kept instance equals a fresh one bit for bit.
+  bool UpdateDrawn(RenderService& service);
+  // The shared unit mesh for the current shape (none when the shape is not valid); its coarser
+  // versions for when it shows small are left in cachedCoarser_.
   render::MeshId MeshFor(RenderService& service);
-  const std::array<render::MeshId, 2>& CoarserMeshes() const { return cachedCoarser_; }
+
+  // The authored fields, bit for bit (a float that compares equal but differs in its bits,
+  // such as -0 and 0, counts as a change).
+  struct AuthoredBits {
+    std::array<std::uint32_t, 7> shape;     // mesh, size, radius, height, segments
+    std::array<std::uint32_t, 8> material;  // color, emissive, emission
+    bool operator==(const AuthoredBits&) const = default;
+  };
+  AuthoredBits CurrentBits() const;
+
+  // What drawn_ was made from, read every frame: kept beside the authored fields.
+  AuthoredBits drawnBits_{};
+  bool drawnKnown_ = false;            // drawnBits_ and drawnGeneration_ are set
+  int drawnGeneration_ = -1;
+  std::uint64_t drawnPoseSerial_ = 0;  // 0: the matrix is not made yet (poses count from 1)
+  // The slot of the service's own draw list that holds a copy of drawn_ as it is now; -1 when
+  // none does.
+  int listedSlot_ = -1;
+  render::MeshInstance drawn_;
 
   bool registered_ = false;
   PrimitiveShape::Key cachedKey_{};

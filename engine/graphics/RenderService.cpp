@@ -66,18 +66,11 @@ render::MeshId RenderService::PrimitiveMesh(const PrimitiveShape& shape) {
 
 void RenderService::BuildSceneContent(render::DrawList& list) {
   list.ambient = ambient_;
-  for (MeshRenderer* m : meshRenderers_) {
-    if (!Drawable(*m)) continue;
-    const render::MeshId mesh = m->MeshFor(*this);
-    if (!mesh) continue;
-    render::MeshInstance instance;
-    instance.mesh = mesh;
-    instance.coarser = m->CoarserMeshes();
-    // The shared unit mesh, stretched to the renderer's shape.
-    instance.world = glm::scale(m->transform().localToWorldMatrix(), m->shape().UnitScale());
-    instance.material = m->material();
-    instance.layer = m->object().layer();
-    list.meshes.push_back(instance);
+  if (&list == &list_) {
+    KeepMeshes();
+  } else {
+    for (MeshRenderer* m : meshRenderers_)
+      if (Drawable(*m) && m->UpdateDrawn(*this)) list.meshes.push_back(m->drawn_);
   }
   list.sun = render::SunLight{};
   list.sun.enabled = false;
@@ -117,6 +110,27 @@ void RenderService::BuildSceneContent(render::DrawList& list) {
       }
     }
   }
+}
+
+void RenderService::KeepMeshes() {
+  // The same instances as a list built afresh, in the same order; a slot is written only when
+  // it holds something else.
+  std::vector<render::MeshInstance>& meshes = list_.meshes;
+  std::size_t n = 0;
+  for (MeshRenderer* m : meshRenderers_) {
+    if (!Drawable(*m) || !m->UpdateDrawn(*this)) continue;
+    if (n == meshes.size()) {
+      meshes.push_back(m->drawn_);
+      listedBy_.push_back(m);
+    } else if (m->listedSlot_ != static_cast<int>(n) || listedBy_[n] != m) {
+      meshes[n] = m->drawn_;
+      listedBy_[n] = m;
+    }
+    m->listedSlot_ = static_cast<int>(n);
+    ++n;
+  }
+  meshes.resize(n);
+  listedBy_.resize(n);
 }
 
 std::vector<CameraComponent*> RenderService::Cameras() const {
@@ -170,7 +184,15 @@ void RenderService::AddCameras(render::DrawList& list) {
 }
 
 void RenderService::BuildDrawList(render::DrawList& list) {
-  list.Clear();
+  if (&list == &list_) {
+    // Its meshes are kept from frame to frame (see KeepMeshes).
+    list.cameras.clear();
+    list.pointLights.clear();
+    list.spotLights.clear();
+    list.quads.clear();
+  } else {
+    list.Clear();
+  }
   BuildSceneContent(list);
   AddCameras(list);
 }
@@ -188,6 +210,8 @@ void RenderService::RenderFrame() {
     Overlay fn = it->fn;  // the entry may move while it runs
     fn(list_, target);
   }
+  // Overlays draw 2D quads; one that added meshes anyway leaves slots no renderer filled.
+  if (listedBy_.size() != list_.meshes.size()) listedBy_.assign(list_.meshes.size(), nullptr);
   renderer_->Render(list_);
   if (!afterDraw_.empty()) {
     std::vector<DrawnCallback> callbacks;

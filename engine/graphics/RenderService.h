@@ -41,7 +41,8 @@ class RenderService : public AppService {
 
   // Adds 2D quads after the 3D view each frame, in `order` (lower first; equal orders in the
   // order they were added). `target` is the size in pixels of what is drawn into. Returns an
-  // id for RemoveOverlay.
+  // id for RemoveOverlay. An overlay adds to the list's quads and leaves its meshes as they
+  // are: the service keeps them from frame to frame.
   using Overlay = std::function<void(render::DrawList& list, render::PixelSize target)>;
   int AddOverlay(int order, Overlay overlay);
   void RemoveOverlay(int id);
@@ -78,10 +79,14 @@ class RenderService : public AppService {
   friend class CameraComponent;
 
   void RenderFrame();
+  // Brings list_'s meshes up to date.
+  void KeepMeshes();
   void AddCameras(render::DrawList& list);
 
   std::unique_ptr<render::Renderer> renderer_;
   render::DrawList list_;
+  // The mesh renderer whose instance each slot of list_.meshes was last written from.
+  std::vector<const MeshRenderer*> listedBy_;
   struct OverlayEntry {
     int id;
     int order;

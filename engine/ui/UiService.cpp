@@ -108,7 +108,7 @@ void UiService::Visit(Object& o, const UiRect& parentRect, VisitState st, bool n
   const std::size_t firstGraphic = itemCount_;
   for (const auto& c : o.components()) {
     Component* comp = c.get();
-    const UiRoles& roles = UiRoles::Of(*comp);
+    const UiRoles roles = UiRoles::Of(*comp);
     if (roles.rectTransform != UiRoles::kNone) {
       if (!rt) rt = UiRoles::Part<RectTransform>(comp, roles.rectTransform);
     } else if (roles.graphic != UiRoles::kNone) {

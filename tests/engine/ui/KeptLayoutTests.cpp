@@ -7,10 +7,13 @@
 #include <functional>
 
 #include "UiTestFixture.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SafeArea.h"
+#include "engine/ui/Text.h"
 
 namespace engine::ui::test {
 namespace {
@@ -122,6 +125,43 @@ TEST_F(KeptLayout, AGraphicTakingADestroyedOnesPlaceTakesItsPointersAndItsQuad) 
   second.FindPath("I")->GetComponent<Image>()->SetEnabled(false);
   EXPECT_EQ(UiService::Get().Raycast(Vec2(640, 360)), nullptr);
   EXPECT_TRUE(Draw().quads.empty());
+}
+
+TEST_F(KeptLayout, TextKeepsItsQuadsOnlyWhileNothingTheyComeFromChanges) {
+  const char* tree = R"({"name": "Canvas", "components": [{"type": "Canvas"},
+      {"type": "CanvasScaler", "referenceResolution": [1920, 1080], "matchWidthOrHeight": 0.5}],
+    "children": [{"name": "G", "components": [{"type": "RectTransform", "sizeDelta": [600, 300]}, {"type": "CanvasGroup"}],
+      "children": [{"name": "T", "components": [{"type": "RectTransform", "sizeDelta": [300.3, 100.1]},
+        {"type": "Text", "fontSize": 30.7, "text": "科目二 15 km/h"}]}]}]})";
+  Object& kept = Place(tree);
+  Frame();
+  Draw();
+  const std::function<void(Object&)> changes[] = {
+      [](Object& t) { t.FindPath("G/T")->GetComponent<Text>()->text = "科目三 25 km/h"; },
+      [](Object& t) { t.FindPath("G/T")->GetComponent<Text>()->color = render::Color(0.3f, 0.6f, 0.9f, 0.8f); },
+      [](Object& t) { t.FindPath("G/T")->GetComponent<RectTransform>()->SetAnchoredPosition(Vec2(17.3f, -9.1f)); },
+      [](Object& t) { t.FindPath("G")->GetComponent<CanvasGroup>()->alpha = 0.45f; },
+      [](Object& t) { t.FindPath("G")->AddComponent<RectMask>(); },
+      [](Object&) { UiService::Get().SetScreenSize(Vec2(1111.0f, 666.0f)); },
+  };
+  // Only Draw from here on: a frame would draw on the render service's renderer, and a change
+  // of renderer makes a new glyph atlas, which makes every text lay itself out again.
+  for (std::size_t n = 1; n <= std::size(changes); ++n) {
+    SCOPED_TRACE("after change " + std::to_string(n));
+    changes[n - 1](kept);
+    Object& fresh = Place(tree);
+    for (std::size_t i = 0; i < n; ++i) changes[i](fresh);
+    const auto& quads = Draw().quads;
+    ASSERT_EQ(quads.size() % 2, 0u);
+    const std::size_t half = quads.size() / 2;
+    ASSERT_GT(half, 0u);
+    for (std::size_t i = 0; i < half; ++i) {
+      EXPECT_TRUE(Same(quads[i].corners, quads[half + i].corners)) << "quad " << i;
+      EXPECT_TRUE(Same(quads[i].color, quads[half + i].color)) << "quad " << i;
+      EXPECT_TRUE(quads[i].clip == quads[half + i].clip) << "quad " << i;
+    }
+    app.DestroyImmediate(fresh);
+  }
 }
 
 TEST_F(KeptLayout, OneLayoutForAnchorsAndOffsetsEndsAsTheThreeSettersDo) {
