@@ -69,10 +69,12 @@ class Collider : public PassiveComponent {
   std::uint64_t ownerRigidbodies_ = 0;
 
   // Set when this collider was last synced as a static body without fault: while its world
-  // pose, layer, trigger flag and shape fields stay as they were then, its body is in line.
+  // pose, the awake Rigidbodies (so none is above it still), its layer, trigger flag and shape
+  // fields stay as they were then, its body is in line.
   struct StaticInLine {
     bool valid = false;
     std::uint64_t poseSerial = 0;
+    std::uint64_t rigidbodies = 0;
     int layer = 0;
     bool isTrigger = false;
     Vec3 center{0.0f};

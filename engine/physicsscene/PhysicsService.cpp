@@ -53,11 +53,34 @@ PhysicsService::PhysicsService() {
 
 PhysicsService::~PhysicsService() {
   if (App::HasCurrent()) App::Current().RemoveStageHook(hookId_);
+  if (lastFound_ == this) lastFound_ = nullptr;
 }
 
-PhysicsService& PhysicsService::Get() { return App::Current().Service<PhysicsService>(); }
+// Bodies ask for the service at every velocity or pose read; the last one found is kept with
+// its App so that the App's list of services is not searched each time.
+PhysicsService* PhysicsService::lastFound_ = nullptr;
+const App* PhysicsService::lastFoundApp_ = nullptr;
 
-PhysicsService* PhysicsService::Find() { return App::HasCurrent() ? App::Current().FindService<PhysicsService>() : nullptr; }
+PhysicsService& PhysicsService::Get() {
+  App& app = App::Current();
+  if (lastFound_ && lastFoundApp_ == &app) return *lastFound_;
+  PhysicsService& service = app.Service<PhysicsService>();
+  lastFound_ = &service;
+  lastFoundApp_ = &app;
+  return service;
+}
+
+PhysicsService* PhysicsService::Find() {
+  if (!App::HasCurrent()) return nullptr;
+  const App& app = App::Current();
+  if (lastFound_ && lastFoundApp_ == &app) return lastFound_;
+  PhysicsService* service = app.FindService<PhysicsService>();
+  if (service) {
+    lastFound_ = service;
+    lastFoundApp_ = &app;
+  }
+  return service;
+}
 
 void PhysicsService::Report(std::string& last, const std::string& message, bool warning) {
   if (message == last) return;
@@ -191,7 +214,11 @@ void PhysicsService::Sync() {
     }
     ++it;
     bool alone = false;
-    if (c->isActiveAndEnabled()) {
+    const bool live = c->isActiveAndEnabled();
+    if (live && StaticInLine(*c)) {
+      standalone_.push_back({c, nullptr, true});  // no Rigidbody above it, as when it was built
+      alone = true;
+    } else if (live) {
       Rigidbody* owner = OwnerAbove(*c);
       if (!owner || rigidbodies_.count(owner->serial_)) {  // else not awake yet
         if (owner && !c->isTrigger) {
@@ -203,7 +230,7 @@ void PhysicsService::Sync() {
             solids[owner->serial_].push_back(c);
           }
         } else {
-          standalone_.emplace_back(c, owner);
+          standalone_.push_back({c, owner, false});
           alone = true;
         }
       }
@@ -223,14 +250,14 @@ void PhysicsService::Sync() {
 
   // In ascending serial order, as the colliders are visited. A static collider whose body is
   // in line with it needs nothing: going through it again would find the same shapes and pose.
-  wanted_.clear();
   carried_.clear();
-  for (auto& [c, carrier] : standalone_) {
-    if (carrier) carried_.push_back(&SyncStandalone(*c, carrier));
-    else if (!StaticInLine(*c)) SyncStandalone(*c, nullptr);
-    wanted_.push_back(c->serial_);
+  for (const Standalone& a : standalone_) {
+    if (a.carrier) carried_.push_back(&SyncStandalone(*a.collider, a.carrier));
+    else if (!a.inLine) SyncStandalone(*a.collider, nullptr);
   }
   if (strays) {
+    wanted_.clear();
+    for (const Standalone& a : standalone_) wanted_.push_back(a.collider->serial_);
     for (auto& [serial, e] : entries_)
       if (e.kind != EntryKind::Rigidbody && e.retireAfterStep == 0 &&
           !std::binary_search(wanted_.begin(), wanted_.end(), serial)) {
@@ -261,9 +288,10 @@ Rigidbody* PhysicsService::OwnerAbove(Collider& c) {
   return owner;
 }
 
-bool PhysicsService::StaticInLine(const Collider& c) {
+bool PhysicsService::StaticInLine(const Collider& c) const {
   const Collider::StaticInLine& k = c.staticInLine_;
-  return k.valid && k.poseSerial == c.transform().worldPoseSerial() && k.layer == c.object().layer() &&
+  return k.valid && k.poseSerial == c.transform().worldPoseSerial() && k.rigidbodies == rigidbodiesChanged_ &&
+         k.layer == c.object().layer() &&
          k.isTrigger == c.isTrigger && k.center == c.center && c.ShapeFieldsKept();
 }
 
@@ -470,6 +498,7 @@ PhysicsService::Entry& PhysicsService::SyncStandalone(Collider& c, Rigidbody* ca
     Collider::StaticInLine& k = c.staticInLine_;
     k.valid = true;
     k.poseSerial = c.transform().worldPoseSerial();
+    k.rigidbodies = rigidbodiesChanged_;
     k.layer = c.object().layer();
     k.isTrigger = c.isTrigger;
     k.center = c.center;

@@ -99,8 +99,9 @@ class PhysicsService : public AppService {
   Entry& SyncStandalone(Collider& c, Rigidbody* carrier);
   // The Rigidbody above a collider, looked up again only when something it depends on changed.
   Rigidbody* OwnerAbove(Collider& c);
-  // True when the collider's static body was built from what the collider is now.
-  static bool StaticInLine(const Collider& c);
+  // True when the collider's static body was built from what the collider is now, with no
+  // Rigidbody above it then or now.
+  bool StaticInLine(const Collider& c) const;
   void SyncWheels();
   // A collider's shapes with its serial and tag; `place` moves them into `frame` (a body's frame).
   static void AppendPlaced(const Collider& c, const FramePose& frame, bool place,
@@ -123,9 +124,16 @@ class PhysicsService : public AppService {
   std::uint64_t rigidbodiesChanged_ = 0;                    // counts changes of `rigidbodies_`
   bool retiredPending_ = false;                             // some entry waits to be dropped
   // Scratch of Sync, kept to spare allocations each step.
-  std::vector<std::pair<Collider*, Rigidbody*>> standalone_;
+  struct Standalone {
+    Collider* collider;
+    Rigidbody* carrier;  // none for a static collider
+    bool inLine;         // a static collider whose body is in line with it already
+  };
+  std::vector<Standalone> standalone_;
   std::vector<std::uint64_t> wanted_;
   std::vector<Entry*> carried_;  // the carried triggers' entries, in serial order
+  static PhysicsService* lastFound_;
+  static const App* lastFoundApp_;
   bool dirty_ = true;
   bool stepping_ = false;
   int hookId_ = 0;
