@@ -105,7 +105,8 @@ void RectTransform::UpdateLayoutUpwards() {
       top = o;
     }
   }
-  if (canvas) canvas->ApplyScreen(UiService::Get().ScreenSize());
+  // The topmost canvas has no canvas above it: a root.
+  if (canvas) canvas->ApplyRootScreen(canvas->rectTransform(), UiService::Get().ScreenSize());
   LayoutChain(object(), *top);
 }
 

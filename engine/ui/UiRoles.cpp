@@ -24,7 +24,7 @@ std::int32_t OffsetOf(Component& c) {
 
 }  // namespace
 
-ui_roles_detail::Slot ui_roles_detail::Find(const Component& component) {
+UiRoles ui_roles_detail::Learn(Table& table, Slot& empty, const Component& component) {
   const std::type_info* type = &typeid(component);
   thread_local std::unordered_map<const std::type_info*, UiRoles> known;
   auto it = known.find(type);
@@ -38,7 +38,11 @@ ui_roles_detail::Slot ui_roles_detail::Find(const Component& component) {
     r.canvas = OffsetOf<Canvas>(c);
     it = known.emplace(type, r).first;
   }
-  return Slot{type, it->second};
+  if (table.used < kMaxTypes) {
+    empty = Slot{type, it->second};
+    ++table.used;
+  }
+  return it->second;
 }
 
 RectTransform* FindRectTransform(const Object& object) {

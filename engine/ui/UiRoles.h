@@ -5,9 +5,9 @@
 //
 // Which parts a component plays, and where each part sits inside it, depend only on its most
 // derived type. They are found once per type with dynamic_cast and kept in a small table
-// indexed by the type's address, plain data so that reaching it costs no thread-local set-up;
-// a type whose slot another type holds is found again in a map of every type met, and takes
-// the slot over.
+// indexed by the type's address (probing on to the next slot when one is taken), plain data so
+// that reaching it costs no thread-local set-up. A table that is half full sends further types
+// to a map of every type met.
 #include <cstdint>
 #include <limits>
 #include <typeinfo>
@@ -51,30 +51,40 @@ struct Slot {
   const std::type_info* type = nullptr;
   UiRoles roles;
 };
-constexpr std::size_t kSlots = 128;
+constexpr std::size_t kSlots = 256;
+constexpr std::size_t kMaxTypes = kSlots / 2;
 
 inline std::size_t SlotOf(const std::type_info* type) {
   // type_info objects are a few words apart; a multiplicative hash spreads them over the slots.
   const auto bits = reinterpret_cast<std::uintptr_t>(type) >> 3;
-  return static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ull) >> 57);  // the top 7 bits
+  return static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ull) >> 56);  // the top 8 bits
 }
-static_assert(kSlots == 128, "SlotOf keeps the top 7 bits");
+static_assert(kSlots == 256, "SlotOf keeps the top 8 bits");
 
-inline Slot* Slots() {
-  thread_local Slot slots[kSlots];
-  return slots;
+struct Table {
+  Slot slots[kSlots];
+  std::size_t used = 0;
+};
+inline Table& TableOfThread() {
+  thread_local Table table;
+  return table;
 }
 
-Slot Find(const Component& component);
+// The parts of a type met for the first time, kept in `empty` while the table is less than
+// half full (else every later look-up of the type comes here, to a map of all types met).
+UiRoles Learn(Table& table, Slot& empty, const Component& component);
 
 }  // namespace ui_roles_detail
 
 inline UiRoles UiRoles::Of(const Component& component) {
   using namespace ui_roles_detail;
   const std::type_info* type = &typeid(component);
-  Slot& slot = Slots()[SlotOf(type)];
-  if (slot.type != type) slot = Find(component);
-  return slot.roles;
+  Table& table = TableOfThread();
+  for (std::size_t i = SlotOf(type);; i = (i + 1) % kSlots) {
+    Slot& slot = table.slots[i];
+    if (slot.type == type) return slot.roles;
+    if (!slot.type) return Learn(table, slot, component);
+  }
 }
 
 // As object.GetComponent<T>() for the UI's own parts, without a cast per component.
