@@ -59,6 +59,7 @@ class Collider : public PassiveComponent {
   std::uint64_t serial_ = 0;
   physics::BodyId bodyId_;
   std::string lastError_;  // logged once until it changes
+  std::uint64_t wantedInSync_ = 0;  // the last Sync that wanted a static or carried body for it
 
   // The Rigidbody found above, kept while the object's world pose (which changes with any
   // parenting above it) and the set of awake Rigidbodies stay the same.
