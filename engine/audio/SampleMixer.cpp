@@ -74,24 +74,34 @@ void SampleMixer::RenderVoice(Voice& voice, std::span<float> out) const {
   const float startRight = voice.currentRight;
   const bool ramp = startLeft != p.gainLeft || startRight != p.gainRight;
 
+  const std::span<const float> samples = clip.Samples();
+  const std::size_t stride = static_cast<std::size_t>(clip.Channels());
+  const std::size_t right = stride > 1 ? 1 : 0;  // a mono clip sounds the same on both sides
+  // A voice at no gain adds nothing: its samples times zero are zeros, which leave the sum as
+  // it is. Its cursor still moves, so that it ends and loops on time.
+  const bool silent = !ramp && p.gainLeft == 0.0f && p.gainRight == 0.0f;
   double cursor = voice.cursor;
   std::size_t k = 0;
   for (; k < outFrames; ++k) {
-    float gainLeft = p.gainLeft;
-    float gainRight = p.gainRight;
-    if (ramp && k < static_cast<std::size_t>(kGainRampFrames)) {
-      const float t = static_cast<float>(k + 1) / kGainRampFrames;
-      gainLeft = startLeft + (p.gainLeft - startLeft) * t;
-      gainRight = startRight + (p.gainRight - startRight) * t;
-    }
+    if (!silent) {
+      float gainLeft = p.gainLeft;
+      float gainRight = p.gainRight;
+      if (ramp && k < static_cast<std::size_t>(kGainRampFrames)) {
+        const float t = static_cast<float>(k + 1) / kGainRampFrames;
+        gainLeft = startLeft + (p.gainLeft - startLeft) * t;
+        gainRight = startRight + (p.gainRight - startRight) * t;
+      }
 
-    const std::size_t i0 = std::min(static_cast<std::size_t>(cursor), clipFrames - 1);
-    const std::size_t i1 = i0 + 1 < clipFrames ? i0 + 1 : (p.loop ? 0 : i0);
-    const float frac = static_cast<float>(cursor - static_cast<double>(i0));
-    const float l0 = clip.Sample(i0, 0), l1 = clip.Sample(i1, 0);
-    const float r0 = clip.Sample(i0, 1), r1 = clip.Sample(i1, 1);
-    out[2 * k] += (l0 + (l1 - l0) * frac) * gainLeft;
-    out[2 * k + 1] += (r0 + (r1 - r0) * frac) * gainRight;
+      const std::size_t i0 = std::min(static_cast<std::size_t>(cursor), clipFrames - 1);
+      const std::size_t i1 = i0 + 1 < clipFrames ? i0 + 1 : (p.loop ? 0 : i0);
+      const float frac = static_cast<float>(cursor - static_cast<double>(i0));
+      const float* a = &samples[i0 * stride];
+      const float* b = &samples[i1 * stride];
+      const float l0 = a[0], l1 = b[0];
+      const float r0 = a[right], r1 = b[right];
+      out[2 * k] += (l0 + (l1 - l0) * frac) * gainLeft;
+      out[2 * k + 1] += (r0 + (r1 - r0) * frac) * gainRight;
+    }
 
     cursor += step;
     if (cursor >= frames - kEndTolerance) {

@@ -69,6 +69,9 @@ struct PhysicsWorld::Impl {
   PairFilter filter;
   ContactTracker contacts;
   SlotTable<RigidBody, BodyId> bodies;
+  // The bodies that are not static, in slot order as `bodies` visits them: the only ones a step
+  // has anything to do for before Bullet's own step (most of a town's bodies are static).
+  std::vector<RigidBody*> moving;
   SlotTable<WheelCollider, WheelId> wheels;
   bool closing = false;
 };
@@ -81,6 +84,7 @@ PhysicsWorld::~PhysicsWorld() {
   // Bodies leave the Bullet world while it still stands.
   impl_->closing = true;
   impl_->wheels.Clear();
+  impl_->moving.clear();
   impl_->bodies.Clear();
 }
 
@@ -94,6 +98,12 @@ BodyId PhysicsWorld::CreateBody(const BodySettings& settings) {
     impl_->bodies.Release(id);
     throw;
   }
+  if (settings.motion != MotionType::Static) {
+    auto& moving = impl_->moving;
+    auto at = std::lower_bound(moving.begin(), moving.end(), id.index,
+                               [](const RigidBody* b, std::uint32_t index) { return b->Id().index < index; });
+    moving.insert(at, impl_->bodies.Get(id));
+  }
   return id;
 }
 
@@ -102,6 +112,7 @@ void PhysicsWorld::RemoveBody(BodyId id) {
   if (body == nullptr) return;
   for (WheelCollider* wheel : body->wheels_) impl_->wheels.Take(wheel->Id());
   body->wheels_.clear();
+  if (body->Motion() != MotionType::Static) std::erase(impl_->moving, body);
   impl_->bodies.Take(id);  // destroyed here, which takes it out of the Bullet world
 }
 
@@ -140,8 +151,10 @@ const WheelCollider* PhysicsWorld::Wheel(WheelId id) const { return impl_->wheel
 
 void PhysicsWorld::Step(float dt) {
   if (!(dt > 0.0f) || !std::isfinite(dt)) throw PhysicsError("a step needs a positive time");
-  impl_->bodies.ForEach([&](RigidBody& body) {
-    if (!body.IsEnabled()) return;
+  // Static bodies have neither kinematic motion, nor wheels, nor drag.
+  for (RigidBody* moving : impl_->moving) {
+    RigidBody& body = *moving;
+    if (!body.IsEnabled()) continue;
     body.IntegrateKinematic(dt);
     bool driven = false;
     for (WheelCollider* wheel : body.wheels_) {
@@ -150,9 +163,9 @@ void PhysicsWorld::Step(float dt) {
     }
     if (driven) body.WakeUp();
     body.ApplyDrag(dt);
-  });
+  }
   UpdateAabbs();
-  impl_->bodies.ForEach([&](RigidBody& body) { WheelSolver::Solve(body, impl_->world, layers_, dt); });
+  for (RigidBody* body : impl_->moving) WheelSolver::Solve(*body, impl_->world, layers_, dt);
   impl_->world.stepSimulation(dt, 0, dt);
   aabbsStale_ = true;
   impl_->contacts.Update(impl_->dispatcher);

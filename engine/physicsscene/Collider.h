@@ -59,6 +59,7 @@ class Collider : public PassiveComponent {
   std::uint64_t serial_ = 0;
   physics::BodyId bodyId_;
   std::string lastError_;  // logged once until it changes
+  std::uint64_t wantedInSync_ = 0;  // the last Sync that wanted a static or carried body for it
 
   // The Rigidbody found above, kept while the object's world pose (which changes with any
   // parenting above it) and the set of awake Rigidbodies stay the same.
@@ -69,10 +70,12 @@ class Collider : public PassiveComponent {
   std::uint64_t ownerRigidbodies_ = 0;
 
   // Set when this collider was last synced as a static body without fault: while its world
-  // pose, layer, trigger flag and shape fields stay as they were then, its body is in line.
+  // pose, the awake Rigidbodies (so none is above it still), its layer, trigger flag and shape
+  // fields stay as they were then, its body is in line.
   struct StaticInLine {
     bool valid = false;
     std::uint64_t poseSerial = 0;
+    std::uint64_t rigidbodies = 0;
     int layer = 0;
     bool isTrigger = false;
     Vec3 center{0.0f};

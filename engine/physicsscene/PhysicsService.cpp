@@ -53,11 +53,34 @@ PhysicsService::PhysicsService() {
 
 PhysicsService::~PhysicsService() {
   if (App::HasCurrent()) App::Current().RemoveStageHook(hookId_);
+  if (lastFound_ == this) lastFound_ = nullptr;
 }
 
-PhysicsService& PhysicsService::Get() { return App::Current().Service<PhysicsService>(); }
+// Bodies ask for the service at every velocity or pose read; the last one found is kept with
+// its App so that the App's list of services is not searched each time.
+PhysicsService* PhysicsService::lastFound_ = nullptr;
+const App* PhysicsService::lastFoundApp_ = nullptr;
 
-PhysicsService* PhysicsService::Find() { return App::HasCurrent() ? App::Current().FindService<PhysicsService>() : nullptr; }
+PhysicsService& PhysicsService::Get() {
+  App& app = App::Current();
+  if (lastFound_ && lastFoundApp_ == &app) return *lastFound_;
+  PhysicsService& service = app.Service<PhysicsService>();
+  lastFound_ = &service;
+  lastFoundApp_ = &app;
+  return service;
+}
+
+PhysicsService* PhysicsService::Find() {
+  if (!App::HasCurrent()) return nullptr;
+  const App& app = App::Current();
+  if (lastFound_ && lastFoundApp_ == &app) return lastFound_;
+  PhysicsService* service = app.FindService<PhysicsService>();
+  if (service) {
+    lastFound_ = service;
+    lastFoundApp_ = &app;
+  }
+  return service;
+}
 
 void PhysicsService::Report(std::string& last, const std::string& message, bool warning) {
   if (message == last) return;
@@ -90,13 +113,16 @@ void PhysicsService::DisableRigidbody(Rigidbody& rb) {
 }
 
 void PhysicsService::AddCollider(Collider& c) {
-  colliders_[c.serial_] = Handle<Collider>(c);
+  auto it = LowerBoundCollider(c.serial_);
+  if (it != colliders_.end() && it->first == c.serial_) it->second = Handle<Collider>(c);
+  else colliders_.insert(it, {c.serial_, Handle<Collider>(c)});
   c.staticInLine_.valid = false;
   dirty_ = true;
 }
 
 void PhysicsService::RemoveCollider(Collider& c) {
-  colliders_.erase(c.serial_);
+  auto it = LowerBoundCollider(c.serial_);
+  if (it != colliders_.end() && it->first == c.serial_) colliders_.erase(it);
   if (Entry* e = FindEntry(c.serial_)) Retire(*e);
   c.bodyId_ = {};
   c.staticInLine_.valid = false;
@@ -128,8 +154,14 @@ PhysicsService::Entry* PhysicsService::FindEntry(std::uint64_t userId) {
 }
 
 Collider* PhysicsService::FindCollider(std::uint64_t serial) const {
-  auto it = colliders_.find(serial);
-  return it == colliders_.end() ? nullptr : it->second.Get();
+  auto it = std::lower_bound(colliders_.begin(), colliders_.end(), serial,
+                             [](const auto& entry, std::uint64_t s) { return entry.first < s; });
+  return it == colliders_.end() || it->first != serial ? nullptr : it->second.Get();
+}
+
+std::vector<std::pair<std::uint64_t, Handle<Collider>>>::iterator PhysicsService::LowerBoundCollider(std::uint64_t serial) {
+  return std::lower_bound(colliders_.begin(), colliders_.end(), serial,
+                          [](const auto& entry, std::uint64_t s) { return entry.first < s; });
 }
 
 void PhysicsService::Retire(Entry& e) {
@@ -182,16 +214,18 @@ void PhysicsService::Sync() {
   bool strays = false;
   std::map<std::uint64_t, std::vector<Collider*>> solids;  // by Rigidbody serial, colliders in serial order
   standalone_.clear();
-  for (auto it = colliders_.begin(); it != colliders_.end();) {
-    Collider* c = it->second.Get();
+  ++syncs_;
+  for (auto& [serial, handle] : colliders_) {
+    Collider* c = handle.Get();
     if (!c) {
-      it = colliders_.erase(it);
-      strays = true;
+      strays = true;  // dropped below
       continue;
     }
-    ++it;
     bool alone = false;
-    if (c->isActiveAndEnabled()) {
+    const bool live = c->isActiveAndEnabled();
+    if (live && StaticInLine(*c)) {
+      alone = true;  // no Rigidbody above it, as when it was built, and nothing to do
+    } else if (live) {
       Rigidbody* owner = OwnerAbove(*c);
       if (!owner || rigidbodies_.count(owner->serial_)) {  // else not awake yet
         if (owner && !c->isTrigger) {
@@ -208,12 +242,16 @@ void PhysicsService::Sync() {
         }
       }
     }
-    if (!alone) {
+    if (alone) {
+      c->wantedInSync_ = syncs_;
+    } else {
       c->staticInLine_.valid = false;
       if (const Entry* e = strays ? nullptr : FindEntry(c->serial_))
         strays = e->kind != EntryKind::Rigidbody && e->retireAfterStep == 0;
     }
   }
+
+  if (strays) std::erase_if(colliders_, [](const auto& entry) { return !entry.second.Get(); });
 
   static const std::vector<Collider*> kNone;
   for (auto& [serial, handle] : rigidbodies_) {
@@ -222,18 +260,17 @@ void PhysicsService::Sync() {
   }
 
   // In ascending serial order, as the colliders are visited. A static collider whose body is
-  // in line with it needs nothing: going through it again would find the same shapes and pose.
-  wanted_.clear();
+  // in line with it is not listed: going through it again would find the same shapes and pose.
   carried_.clear();
   for (auto& [c, carrier] : standalone_) {
     if (carrier) carried_.push_back(&SyncStandalone(*c, carrier));
-    else if (!StaticInLine(*c)) SyncStandalone(*c, nullptr);
-    wanted_.push_back(c->serial_);
+    else SyncStandalone(*c, nullptr);
   }
   if (strays) {
+    // An entry's collider handle is always the collider of the entry's serial.
     for (auto& [serial, e] : entries_)
       if (e.kind != EntryKind::Rigidbody && e.retireAfterStep == 0 &&
-          !std::binary_search(wanted_.begin(), wanted_.end(), serial)) {
+          !(e.collider.Get() && e.collider.Get()->wantedInSync_ == syncs_)) {
         if (Collider* c = e.collider.Get()) {
           c->bodyId_ = {};
           c->staticInLine_.valid = false;
@@ -261,9 +298,10 @@ Rigidbody* PhysicsService::OwnerAbove(Collider& c) {
   return owner;
 }
 
-bool PhysicsService::StaticInLine(const Collider& c) {
+bool PhysicsService::StaticInLine(const Collider& c) const {
   const Collider::StaticInLine& k = c.staticInLine_;
-  return k.valid && k.poseSerial == c.transform().worldPoseSerial() && k.layer == c.object().layer() &&
+  return k.valid && k.poseSerial == c.transform().worldPoseSerial() && k.rigidbodies == rigidbodiesChanged_ &&
+         k.layer == c.object().layer() &&
          k.isTrigger == c.isTrigger && k.center == c.center && c.ShapeFieldsKept();
 }
 
@@ -470,6 +508,7 @@ PhysicsService::Entry& PhysicsService::SyncStandalone(Collider& c, Rigidbody* ca
     Collider::StaticInLine& k = c.staticInLine_;
     k.valid = true;
     k.poseSerial = c.transform().worldPoseSerial();
+    k.rigidbodies = rigidbodiesChanged_;
     k.layer = c.object().layer();
     k.isTrigger = c.isTrigger;
     k.center = c.center;

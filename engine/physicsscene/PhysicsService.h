@@ -99,8 +99,9 @@ class PhysicsService : public AppService {
   Entry& SyncStandalone(Collider& c, Rigidbody* carrier);
   // The Rigidbody above a collider, looked up again only when something it depends on changed.
   Rigidbody* OwnerAbove(Collider& c);
-  // True when the collider's static body was built from what the collider is now.
-  static bool StaticInLine(const Collider& c);
+  // True when the collider's static body was built from what the collider is now, with no
+  // Rigidbody above it then or now.
+  bool StaticInLine(const Collider& c) const;
   void SyncWheels();
   // A collider's shapes with its serial and tag; `place` moves them into `frame` (a body's frame).
   static void AppendPlaced(const Collider& c, const FramePose& frame, bool place,
@@ -112,20 +113,25 @@ class PhysicsService : public AppService {
   void Retire(Entry& e);
   Entry* FindEntry(std::uint64_t userId);
   Collider* FindCollider(std::uint64_t serial) const;
+  std::vector<std::pair<std::uint64_t, Handle<Collider>>>::iterator LowerBoundCollider(std::uint64_t serial);
   // Logs an error once per component until it changes.
   static void Report(std::string& last, const std::string& message, bool warning = false);
 
   physics::PhysicsWorld world_;
   std::map<std::uint64_t, Entry> entries_;                  // by Rigidbody or collider serial
   std::map<std::uint64_t, Handle<Rigidbody>> rigidbodies_;  // awake, until destroyed
-  std::map<std::uint64_t, Handle<Collider>> colliders_;     // enabled on active objects
+  // Enabled on active objects, in serial order (a flat list: Sync walks it every step).
+  std::vector<std::pair<std::uint64_t, Handle<Collider>>> colliders_;
   std::map<std::uint64_t, WheelRecord> wheels_;             // enabled on active objects
   std::uint64_t rigidbodiesChanged_ = 0;                    // counts changes of `rigidbodies_`
   bool retiredPending_ = false;                             // some entry waits to be dropped
-  // Scratch of Sync, kept to spare allocations each step.
+  std::uint64_t syncs_ = 0;  // counts Syncs, to mark the colliders each one wants a body for
+  // Scratch of Sync, kept to spare allocations each step: the colliders (with their carriers)
+  // whose static or carried bodies need a look, in serial order.
   std::vector<std::pair<Collider*, Rigidbody*>> standalone_;
-  std::vector<std::uint64_t> wanted_;
   std::vector<Entry*> carried_;  // the carried triggers' entries, in serial order
+  static PhysicsService* lastFound_;
+  static const App* lastFoundApp_;
   bool dirty_ = true;
   bool stepping_ = false;
   int hookId_ = 0;

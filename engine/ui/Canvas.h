@@ -44,6 +44,7 @@ class Canvas : public Component {
   void ApplyNested();
   int serial_ = 0;  // registration order, for equal sort orders
   friend class UiService;
+  friend class RectTransform;
 };
 
 }  // namespace engine::ui

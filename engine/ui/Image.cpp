@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "engine/ui/SameBits.h"
 #include "engine/ui/UiGraphics.h"
 #include "engine/ui/UiService.h"
 
@@ -48,22 +49,48 @@ void Image::Populate(UiDrawContext& ctx) {
     uv0 = Vec2(static_cast<float>(s->rect.x), static_cast<float>(s->rect.y)) / sheet;
     uv1 = Vec2(static_cast<float>(s->rect.x + s->rect.width), static_cast<float>(s->rect.y + s->rect.height)) / sheet;
   }
-  static const FillPiece kWhole{Vec2(0, 1), Vec2(1, 1), Vec2(1, 0), Vec2(0, 0)};
-  std::vector<FillPiece> filled;
-  if (type == ImageType::Filled) filled = FillPieces(fillMethod, fillOrigin, fillAmount, fillClockwise);
-  const std::span<const FillPiece> pieces = type == ImageType::Filled ? std::span<const FillPiece>(filled)
-                                                                      : std::span<const FillPiece>(&kWhole, 1);
-  for (const FillPiece& piece : pieces) {
-    render::Quad2D q;
-    for (int i = 0; i < 4; ++i) {
-      const Vec2 p = piece[i];
-      q.corners[i] = ctx.ToTarget(ctx.rect.position + p * ctx.rect.size);
-      q.uvs[i] = Vec2(uv0.x + p.x * (uv1.x - uv0.x), uv1.y - p.y * (uv1.y - uv0.y));
+  // The same pieces drawn through the same matrix, rectangle, texture, colour, opacity and
+  // clip give the same quads: they are kept and copied.
+  Placed& p = placed_;
+  if (!p.valid || !SameBits(p.world, ctx.world) || !SameBits(p.rect, ctx.rect) || !SameBits(p.targetHeight, ctx.targetHeight) ||
+      !SameBits(p.color, c) || !SameBits(p.alpha, ctx.alpha) || !(p.clip == ctx.clip) || !(p.texture == texture) ||
+      !SameBits(p.uv0, uv0) || !SameBits(p.uv1, uv1) || p.type != type || p.fillMethod != fillMethod ||
+      p.fillOrigin != fillOrigin || !SameBits(p.fillAmount, fillAmount) || p.fillClockwise != fillClockwise) {
+    p.quads.clear();
+    UiDrawContext into{ctx.graphics, p.quads, ctx.targetHeight, ctx.world, ctx.rect, ctx.alpha, ctx.clip};
+    static const FillPiece kWhole{Vec2(0, 1), Vec2(1, 1), Vec2(1, 0), Vec2(0, 0)};
+    std::vector<FillPiece> filled;
+    if (type == ImageType::Filled) filled = FillPieces(fillMethod, fillOrigin, fillAmount, fillClockwise);
+    const std::span<const FillPiece> pieces = type == ImageType::Filled ? std::span<const FillPiece>(filled)
+                                                                        : std::span<const FillPiece>(&kWhole, 1);
+    for (const FillPiece& piece : pieces) {
+      render::Quad2D q;
+      for (int i = 0; i < 4; ++i) {
+        const Vec2 pt = piece[i];
+        q.corners[i] = into.ToTarget(ctx.rect.position + pt * ctx.rect.size);
+        q.uvs[i] = Vec2(uv0.x + pt.x * (uv1.x - uv0.x), uv1.y - pt.y * (uv1.y - uv0.y));
+      }
+      q.color = c;
+      q.texture = texture;
+      into.Add(q);
     }
-    q.color = c;
-    q.texture = texture;
-    ctx.Add(q);
+    p.valid = true;
+    p.world = ctx.world;
+    p.rect = ctx.rect;
+    p.targetHeight = ctx.targetHeight;
+    p.color = c;
+    p.alpha = ctx.alpha;
+    p.clip = ctx.clip;
+    p.texture = texture;
+    p.uv0 = uv0;
+    p.uv1 = uv1;
+    p.type = type;
+    p.fillMethod = fillMethod;
+    p.fillOrigin = fillOrigin;
+    p.fillAmount = fillAmount;
+    p.fillClockwise = fillClockwise;
   }
+  ctx.quads.insert(ctx.quads.end(), p.quads.begin(), p.quads.end());
 }
 
 }  // namespace engine::ui

@@ -6,6 +6,7 @@
 // image is first drawn. Code can show a renderer texture instead (a camera's render texture,
 // for a live view), with the texture coordinates of its corners.
 #include <string>
+#include <vector>
 
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ImageFill.h"
@@ -59,6 +60,25 @@ class Image : public Graphic {
   Vec2 textureUv0_{0.0f}, textureUv1_{1.0f};
   std::string resolvedAtlas_, resolvedName_;
   bool resolved_ = false;
+  // The quads last drawn and all they were made from, kept while those stay the same.
+  struct Placed {
+    bool valid = false;
+    Mat4 world{0.0f};
+    UiRect rect;
+    float targetHeight = 0.0f;
+    render::Color color{0.0f};
+    float alpha = 0.0f;
+    render::PixelRect clip;
+    render::TextureId texture;
+    Vec2 uv0{0.0f}, uv1{0.0f};
+    ImageType type{};
+    FillMethod fillMethod{};
+    FillOrigin fillOrigin{};
+    float fillAmount = 0.0f;
+    bool fillClockwise = false;
+    std::vector<render::Quad2D> quads;
+  };
+  Placed placed_;
 };
 
 }  // namespace engine::ui

@@ -3,6 +3,7 @@
 // at the rectangle's width, with Chinese line breaking (see render/text/TextLayout.h). Glyphs
 // are rasterised at the size the text has on screen, so scaled canvases stay sharp.
 #include <string>
+#include <vector>
 
 #include "engine/render/text/TextLayout.h"
 #include "engine/ui/Graphic.h"
@@ -77,6 +78,19 @@ class Text : public Graphic {
   Key key_;
   render::TextLayout layout_;
   float pixelsPerUnit_ = 1.0f;
+  // The quads last drawn and where they were drawn, kept while the layout stands.
+  struct Placed {
+    bool valid = false;
+    Mat4 world{0.0f};
+    UiRect rect;
+    float targetHeight = 0.0f;
+    render::Color color{0.0f};
+    float alpha = 0.0f;
+    render::PixelRect clip;
+    render::TextureId texture;
+    std::vector<render::Quad2D> quads;
+  };
+  Placed placed_;
 };
 
 }  // namespace engine::ui

@@ -4,10 +4,13 @@
 // every UI object several times a frame, so it must be cheaper than a cast per part.
 //
 // Which parts a component plays, and where each part sits inside it, depend only on its most
-// derived type. They are found once per type with dynamic_cast and kept in a small table keyed
-// by the type (one probe of a power-of-two table; the UI meets a few dozen types).
-#include <cstddef>
+// derived type. They are found once per type with dynamic_cast and kept in a small table
+// indexed by the type's address (probing on to the next slot when one is taken), plain data so
+// that reaching it costs no thread-local set-up. A table that is half full sends further types
+// to a map of every type met.
+#include <cstdint>
 #include <limits>
+#include <typeinfo>
 
 #include "engine/core/Component.h"
 
@@ -20,26 +23,69 @@ class RectMask;
 class RectTransform;
 
 struct UiRoles {
-  static constexpr std::ptrdiff_t kNone = std::numeric_limits<std::ptrdiff_t>::min();
-  // How far each part sits from the Component base, or kNone when the type does not play it.
-  std::ptrdiff_t rectTransform = kNone;
-  std::ptrdiff_t graphic = kNone;
-  std::ptrdiff_t canvasGroup = kNone;
-  std::ptrdiff_t rectMask = kNone;
-  std::ptrdiff_t canvas = kNone;
+  static constexpr std::int32_t kNone = std::numeric_limits<std::int32_t>::min();
+  // How far each part sits from the Component base in bytes, or kNone when the type does not
+  // play it.
+  std::int32_t rectTransform = kNone;
+  std::int32_t graphic = kNone;
+  std::int32_t canvasGroup = kNone;
+  std::int32_t rectMask = kNone;
+  std::int32_t canvas = kNone;
 
   // The parts of `component`'s type.
-  static const UiRoles& Of(const Component& component);
+  static UiRoles Of(const Component& component);
 
   template <class T>
-  static T* Part(Component* component, std::ptrdiff_t offset) {
+  static T* Part(Component* component, std::int32_t offset) {
     return offset == kNone ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(component) + offset);
   }
   template <class T>
-  static const T* Part(const Component* component, std::ptrdiff_t offset) {
+  static const T* Part(const Component* component, std::int32_t offset) {
     return offset == kNone ? nullptr : reinterpret_cast<const T*>(reinterpret_cast<const char*>(component) + offset);
   }
 };
+
+namespace ui_roles_detail {
+
+struct Slot {
+  const std::type_info* type = nullptr;
+  UiRoles roles;
+};
+constexpr std::size_t kSlots = 256;
+constexpr std::size_t kMaxTypes = kSlots / 2;
+
+inline std::size_t SlotOf(const std::type_info* type) {
+  // type_info objects are a few words apart; a multiplicative hash spreads them over the slots.
+  const auto bits = reinterpret_cast<std::uintptr_t>(type) >> 3;
+  return static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ull) >> 56);  // the top 8 bits
+}
+static_assert(kSlots == 256, "SlotOf keeps the top 8 bits");
+
+struct Table {
+  Slot slots[kSlots];
+  std::size_t used = 0;
+};
+inline Table& TableOfThread() {
+  thread_local Table table;
+  return table;
+}
+
+// The parts of a type met for the first time, kept in `empty` while the table is less than
+// half full (else every later look-up of the type comes here, to a map of all types met).
+UiRoles Learn(Table& table, Slot& empty, const Component& component);
+
+}  // namespace ui_roles_detail
+
+inline UiRoles UiRoles::Of(const Component& component) {
+  using namespace ui_roles_detail;
+  const std::type_info* type = &typeid(component);
+  Table& table = TableOfThread();
+  for (std::size_t i = SlotOf(type);; i = (i + 1) % kSlots) {
+    Slot& slot = table.slots[i];
+    if (slot.type == type) return slot.roles;
+    if (!slot.type) return Learn(table, slot, component);
+  }
+}
 
 // As object.GetComponent<T>() for the UI's own parts, without a cast per component.
 RectTransform* FindRectTransform(const Object& object);

@@ -80,7 +80,7 @@ void UiService::RegisterCanvas(Canvas& canvas) {
 }
 
 void UiService::UnregisterCanvas(Canvas& canvas) {
-  std::erase_if(canvases_, [&](const Handle<Component>& h) { return !h || h.Get() == &canvas; });
+  std::erase_if(canvases_, [&](const Handle<Canvas>& h) { return !h || h.Get() == &canvas; });
 }
 
 std::vector<Canvas*> UiService::Canvases() const {
@@ -92,7 +92,7 @@ std::vector<Canvas*> UiService::Canvases() const {
 void UiService::RootCanvases(std::vector<Canvas*>& out) const {
   out.clear();
   for (const auto& h : canvases_)
-    if (auto* c = CachedCast<Canvas>(h.Get()); c && c->isActiveAndEnabled() && c->IsUsable() && c->isRootCanvas())
+    if (Canvas* c = h.Get(); c && c->isActiveAndEnabled() && c->IsUsable() && c->isRootCanvas())
       out.push_back(c);
   std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
     return a->sortOrder != b->sortOrder ? a->sortOrder < b->sortOrder : a->serial_ < b->serial_;
@@ -108,7 +108,7 @@ void UiService::Visit(Object& o, const UiRect& parentRect, VisitState st, bool n
   const std::size_t firstGraphic = itemCount_;
   for (const auto& c : o.components()) {
     Component* comp = c.get();
-    const UiRoles& roles = UiRoles::Of(*comp);
+    const UiRoles roles = UiRoles::Of(*comp);
     if (roles.rectTransform != UiRoles::kNone) {
       if (!rt) rt = UiRoles::Part<RectTransform>(comp, roles.rectTransform);
     } else if (roles.graphic != UiRoles::kNone) {

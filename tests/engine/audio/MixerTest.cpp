@@ -146,6 +146,37 @@ TEST_F(NullMixer, ALoopingClipWrapsAndKeepsPlaying) {
   EXPECT_FALSE(s->IsPlaying());
 }
 
+// A silent voice adds nothing to the mix but still plays on time: it loops and ends as a loud one.
+TEST_F(NullMixer, ASilentClipLoopsAndEndsOnTimeAndAddsNothing) {
+  AudioSourcePtr quiet = mixer->CreateSource();
+  quiet->SetClip(testclips::Ramp(0.5));
+  quiet->SetLoop(true);
+  quiet->SetVolume(0.0f);
+  AudioSourcePtr loud = mixer->CreateSource();
+  loud->SetClip(testclips::Ramp(0.5));
+  loud->SetLoop(true);
+  quiet->Play();
+  loud->Play();
+  Run(135);  // 2.25 s
+  EXPECT_EQ(quiet->Time(), loud->Time());
+  const std::vector<float> both = Block();
+  quiet->SetLoop(false);
+  loud->SetLoop(false);
+  Run(14);
+  EXPECT_TRUE(quiet->IsPlaying());
+  Run(1);
+  EXPECT_FALSE(quiet->IsPlaying());
+  EXPECT_FALSE(loud->IsPlaying());
+
+  loud->Stop();
+  AudioSourcePtr alone = mixer->CreateSource();
+  alone->SetClip(testclips::Ramp(0.5));
+  alone->SetLoop(true);
+  alone->Play();
+  Run(135);
+  EXPECT_EQ(Block(), both) << "the silent voice changed the mix";
+}
+
 TEST_F(NullMixer, PauseHoldsThePositionStopRewindsAndPlayRestarts) {
   AudioSourcePtr s = mixer->CreateSource();
   s->SetClip(testclips::Constant(0.5f, 2.0));

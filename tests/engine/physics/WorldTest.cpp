@@ -119,6 +119,36 @@ TEST(PhysicsWorld, KinematicBodyMovesByItsVelocityAndPushesDynamicOnes) {
   EXPECT_GT(world.Body(pushed)->Position().z, 2.5f);
 }
 
+// A step does its own work (drag, kinematic motion) only for the bodies that are not static; that
+// list must follow bodies made in slots freed by others, whatever their order.
+TEST(PhysicsWorld, BodiesMadeInFreedSlotsAreStepped) {
+  PhysicsWorld world;
+  world.SetGravity(Vec3{0.0f});
+  BodySettings wall = Box({0.0f, 0.0f, 50.0f});
+  wall.motion = MotionType::Static;
+  const BodyId first = world.CreateBody(wall);
+  const BodyId second = world.CreateBody(Box({0.0f, 0.0f, -50.0f}));
+  const BodyId third = world.CreateBody(wall);
+  world.RemoveBody(first);
+  world.RemoveBody(third);
+  BodySettings dragged = Box({10.0f, 0.0f, 0.0f});
+  dragged.drag = 5.0f;
+  dragged.angularDrag = 0.0f;
+  // These two take the freed slots, one before `second`'s and one after it.
+  const BodyId slowed = world.CreateBody(dragged);
+  BodySettings pusher = Box({-10.0f, 0.0f, 0.0f});
+  pusher.motion = MotionType::Kinematic;
+  const BodyId kinematic = world.CreateBody(pusher);
+  ASSERT_NE(slowed.index < second.index, kinematic.index < second.index);
+  world.RemoveBody(second);
+  world.Body(slowed)->SetVelocity({2.0f, 0.0f, 0.0f});
+  world.Body(kinematic)->SetVelocity({0.0f, 1.0f, 0.0f});
+  for (int i = 0; i < 10; ++i) world.Step();
+  EXPECT_NEAR(world.Body(slowed)->Velocity().x, 2.0f * std::pow(1.0f - 5.0f * PhysicsWorld::kFixedStep, 10.0f), 1e-4f);
+  EXPECT_NEAR(world.Body(kinematic)->Position().y, 10.0f * PhysicsWorld::kFixedStep, 1e-4f);
+  EXPECT_EQ(world.BodyCount(), 2u);
+}
+
 TEST(PhysicsWorld, PoseIsTheOriginAndStaysPutWhenTheCentreOfMassMoves) {
   PhysicsWorld world;
   world.SetGravity(Vec3{0.0f});

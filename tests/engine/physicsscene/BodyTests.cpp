@@ -167,5 +167,17 @@ TEST_F(BodyBinding, ChangingTheCollidersUnderABodyRebuildsItAndKeepsItsMotion) {
   EXPECT_EQ(hit->rigidbody, nullptr);
 }
 
+// The service is found again quickly after the first look-up; each App still has its own.
+TEST(PhysicsServiceLookUp, AnAppAfterAnotherStartsWithoutTheFirstOnesService) {
+  for (int run = 0; run < 2; ++run) {
+    App app;
+    EXPECT_EQ(PhysicsService::Find(), nullptr) << "run " << run;
+    PhysicsService& service = PhysicsService::Get();
+    EXPECT_EQ(PhysicsService::Find(), &service);
+    EXPECT_EQ(&PhysicsService::Get(), &service);
+  }
+  EXPECT_EQ(PhysicsService::Find(), nullptr) << "no App, no service";
+}
+
 }  // namespace
 }  // namespace engine::test

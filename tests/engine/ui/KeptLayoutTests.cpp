@@ -5,12 +5,16 @@
 
 #include <cstring>
 #include <functional>
+#include <span>
 
 #include "UiTestFixture.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SafeArea.h"
+#include "engine/ui/Text.h"
 
 namespace engine::ui::test {
 namespace {
@@ -42,6 +46,11 @@ const char* kTree = R"({"name": "Canvas", "components": [{"type": "Canvas"},
 const char* const kParts[] = {"", "Panel", "Panel/Plain", "Panel/Plain/Corner", "Panel/Turned", "Panel/Inner", "Panel/Inner/Dot"};
 
 class KeptLayout : public UiTest {
+ public:
+  Object& PlaceJson(const std::string& json) { return Place(json); }
+  const std::vector<render::Quad2D>& DrawQuads() { return Draw().quads; }
+  using UiTest::app;
+
  protected:
   // The world matrices of `kept` (laid out many times) are those of `fresh` (laid out once).
   static void ExpectSamePoses(Object& kept, Object& fresh) {
@@ -122,6 +131,77 @@ TEST_F(KeptLayout, AGraphicTakingADestroyedOnesPlaceTakesItsPointersAndItsQuad) 
   second.FindPath("I")->GetComponent<Image>()->SetEnabled(false);
   EXPECT_EQ(UiService::Get().Raycast(Vec2(640, 360)), nullptr);
   EXPECT_TRUE(Draw().quads.empty());
+}
+
+// Each change goes to `kept`, drawn after every change; a fresh copy of `tree` gets all the
+// changes so far before it is drawn once, and the two draw the same quads. Only Draw is used: a
+// frame would draw on the render service's renderer, and a change of renderer makes a new
+// glyph atlas and new textures, which make every graphic start over.
+void ExpectFreshQuadsAfterEachChange(KeptLayout& test, const std::string& tree, std::span<const std::function<void(Object&)>> changes) {
+  Object& kept = test.PlaceJson(tree);
+  test.DrawQuads();
+  for (std::size_t n = 1; n <= changes.size(); ++n) {
+    SCOPED_TRACE("after change " + std::to_string(n));
+    changes[n - 1](kept);
+    Object& fresh = test.PlaceJson(tree);
+    for (std::size_t i = 0; i < n; ++i) changes[i](fresh);
+    const auto& quads = test.DrawQuads();
+    ASSERT_EQ(quads.size() % 2, 0u);
+    const std::size_t half = quads.size() / 2;
+    ASSERT_GT(half, 0u);
+    for (std::size_t i = 0; i < half; ++i) {
+      const render::Quad2D& a = quads[i];
+      const render::Quad2D& b = quads[half + i];
+      EXPECT_TRUE(Same(a.corners, b.corners) && Same(a.uvs, b.uvs) && Same(a.color, b.color) && a.texture == b.texture &&
+                  a.clip == b.clip)
+          << "quad " << i;
+    }
+    test.app.DestroyImmediate(fresh);
+  }
+}
+
+TEST_F(KeptLayout, TextKeepsItsQuadsOnlyWhileNothingTheyComeFromChanges) {
+  const char* tree = R"({"name": "Canvas", "components": [{"type": "Canvas"},
+      {"type": "CanvasScaler", "referenceResolution": [1920, 1080], "matchWidthOrHeight": 0.5}],
+    "children": [{"name": "G", "components": [{"type": "RectTransform", "sizeDelta": [600, 300]}, {"type": "CanvasGroup"}],
+      "children": [{"name": "T", "components": [{"type": "RectTransform", "sizeDelta": [300.3, 100.1]},
+        {"type": "Text", "fontSize": 30.7, "text": "科目二 15 km/h"}]}]}]})";
+  const std::function<void(Object&)> changes[] = {
+      [](Object& t) { t.FindPath("G/T")->GetComponent<Text>()->text = "科目三 25 km/h"; },
+      [](Object& t) { t.FindPath("G/T")->GetComponent<Text>()->color = render::Color(0.3f, 0.6f, 0.9f, 0.8f); },
+      [](Object& t) { t.FindPath("G/T")->GetComponent<RectTransform>()->SetAnchoredPosition(Vec2(17.3f, -9.1f)); },
+      [](Object& t) { t.FindPath("G")->GetComponent<CanvasGroup>()->alpha = 0.45f; },
+      [](Object& t) { t.FindPath("G")->AddComponent<RectMask>(); },
+      [](Object&) { UiService::Get().SetScreenSize(Vec2(1111.0f, 666.0f)); },
+  };
+  ExpectFreshQuadsAfterEachChange(*this, tree, changes);
+}
+
+TEST_F(KeptLayout, ImagesKeepTheirQuadsOnlyWhileNothingTheyComeFromChanges) {
+  const char* tree = R"({"name": "Canvas", "components": [{"type": "Canvas"},
+      {"type": "CanvasScaler", "referenceResolution": [1920, 1080], "matchWidthOrHeight": 0.5}],
+    "children": [{"name": "G", "components": [{"type": "RectTransform", "sizeDelta": [600, 300]}, {"type": "CanvasGroup"}],
+      "children": [{"name": "I", "components": [{"type": "RectTransform", "sizeDelta": [300.3, 100.1]}, {"type": "Image"}]}]}]})";
+  const auto image = [](Object& t) { return t.FindPath("G/I")->GetComponent<Image>(); };
+  const std::function<void(Object&)> changes[] = {
+      [&](Object& t) { image(t)->color = render::Color(0.3f, 0.6f, 0.9f, 0.8f); },
+      [&](Object& t) {
+        image(t)->type = ImageType::Filled;
+        image(t)->fillAmount = 0.3f;
+      },
+      [&](Object& t) { image(t)->fillAmount = 0.7f; },
+      [&](Object& t) { image(t)->fillMethod = FillMethod::Radial360; },
+      [&](Object& t) { image(t)->fillClockwise = false; },
+      [&](Object& t) { image(t)->fillOrigin = FillOrigin::Top; },
+      [&](Object& t) { image(t)->SetTexture(render::TextureId{7}, Vec2(0.0f, 1.0f), Vec2(1.0f, 0.0f)); },
+      [&](Object& t) { image(t)->SetTexture(render::TextureId{7}, Vec2(1.0f, 1.0f), Vec2(0.0f, 0.0f)); },
+      [&](Object& t) { image(t)->type = ImageType::Simple; },
+      [](Object& t) { t.FindPath("G")->GetComponent<CanvasGroup>()->alpha = 0.45f; },
+      [](Object& t) { t.FindPath("G")->AddComponent<RectMask>(); },
+      [](Object& t) { t.FindPath("G/I")->transform().SetLocalScale(Vec3(0.9f, 1.1f, 1.0f)); },
+      [](Object&) { UiService::Get().SetScreenSize(Vec2(1111.0f, 666.0f)); },
+  };
+  ExpectFreshQuadsAfterEachChange(*this, tree, changes);
 }
 
 TEST_F(KeptLayout, OneLayoutForAnchorsAndOffsetsEndsAsTheThreeSettersDo) {
