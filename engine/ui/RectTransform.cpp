@@ -93,7 +93,9 @@ UiRect RectTransform::ApplyLayout(const UiRect& parentRect) {
   return UiRect{-pivot_ * size, size};
 }
 
-void RectTransform::UpdateLayoutUpwards() {
+void RectTransform::UpdateLayoutUpwards() { LayOutUpwards(); }
+
+UiRect RectTransform::LayOutUpwards() {
   // Start at the topmost canvas: it maps its rectangle onto the screen.
   Object* top = &object();
   Canvas* canvas = nullptr;
@@ -107,12 +109,14 @@ void RectTransform::UpdateLayoutUpwards() {
   }
   // The topmost canvas has no canvas above it: a root.
   if (canvas) canvas->ApplyRootScreen(canvas->rectTransform(), UiService::Get().ScreenSize());
-  LayoutChain(object(), *top);
+  return LayoutChain(object(), *top);
 }
 
 void RectTransform::Relayout() {
-  UpdateLayoutUpwards();
-  const UiRect own = rect();
+  // The chain's last step is this object's rectangle, the one rect() would work out again
+  // from its parents (unless another rect transform comes first on the object).
+  const UiRect chained = LayOutUpwards();
+  const UiRect own = FindRectTransform(object()) == this ? chained : rect();
   for (const auto& child : object().children()) RelayoutSubtree(*child, own);
 }
 

@@ -82,6 +82,8 @@ class RectTransform : public PassiveComponent {
   // Takes a direct move of the Transform since the last write into the anchored position.
   void AbsorbTransformMove();
   void Relayout();  // after a setter: this object and its subtree
+  // UpdateLayoutUpwards, returning the rectangle of this object's first rect transform.
+  UiRect LayOutUpwards();
 
   Vec2 anchorMin_{0.5f};
   Vec2 anchorMax_{0.5f};

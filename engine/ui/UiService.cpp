@@ -80,7 +80,7 @@ void UiService::RegisterCanvas(Canvas& canvas) {
 }
 
 void UiService::UnregisterCanvas(Canvas& canvas) {
-  std::erase_if(canvases_, [&](const Handle<Component>& h) { return !h || h.Get() == &canvas; });
+  std::erase_if(canvases_, [&](const Handle<Canvas>& h) { return !h || h.Get() == &canvas; });
 }
 
 std::vector<Canvas*> UiService::Canvases() const {
@@ -92,7 +92,7 @@ std::vector<Canvas*> UiService::Canvases() const {
 void UiService::RootCanvases(std::vector<Canvas*>& out) const {
   out.clear();
   for (const auto& h : canvases_)
-    if (auto* c = CachedCast<Canvas>(h.Get()); c && c->isActiveAndEnabled() && c->IsUsable() && c->isRootCanvas())
+    if (Canvas* c = h.Get(); c && c->isActiveAndEnabled() && c->IsUsable() && c->isRootCanvas())
       out.push_back(c);
   std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
     return a->sortOrder != b->sortOrder ? a->sortOrder < b->sortOrder : a->serial_ < b->serial_;

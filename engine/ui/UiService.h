@@ -112,7 +112,7 @@ class UiService : public AppService {
   bool HitItem(const Item& item, Vec2 screen) const;
   Object* RaycastLaidOut(Vec2 screen) const;
 
-  std::vector<Handle<Component>> canvases_;
+  std::vector<Handle<Canvas>> canvases_;
   int nextCanvasSerial_ = 1;
   // Every canvas's graphics in drawing order: the first itemCount_ (the places after them
   // are kept for the next layout).
