@@ -1,7 +1,7 @@
 #include "engine/graphics/MeshRenderer.h"
 
 #include <algorithm>
-#include <bit>
+#include <cstring>
 
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
@@ -53,30 +53,24 @@ render::MeshId MeshRenderer::MeshFor(RenderService& service) {
   return cachedMesh_;
 }
 
-MeshRenderer::AuthoredBits MeshRenderer::CurrentBits() const {
-  auto bits = [](float v) { return std::bit_cast<std::uint32_t>(v); };
-  return {{static_cast<std::uint32_t>(mesh), bits(size.x), bits(size.y), bits(size.z), bits(radius), bits(height),
-           static_cast<std::uint32_t>(segments)},
-          {bits(color.r), bits(color.g), bits(color.b), bits(color.a), bits(emissive.x), bits(emissive.y),
-           bits(emissive.z), bits(emission)}};
-}
-
 bool MeshRenderer::UpdateDrawn(RenderService& service) {
-  const AuthoredBits now = CurrentBits();
-  const bool authoredSame = drawnKnown_ && now == drawnBits_;
+  const unsigned char* now = AuthoredBytes();
+  const bool known = drawnGeneration_ == service.generation();
   // An invalid shape has no mesh and is looked at again each frame, as MeshFor would.
-  if (!authoredSame || !drawn_.mesh || drawnGeneration_ != service.generation()) {
-    if (!drawnKnown_ || now.shape != drawnBits_.shape || !drawn_.mesh || drawnGeneration_ != service.generation()) {
+  if (!known || !drawnHasMesh_ || !AuthoredEquals(drawnAuthored_)) {
+    if (!known || !drawnHasMesh_ || std::memcmp(now, drawnAuthored_.data(), kShapeBytes) != 0) {
       drawn_.mesh = MeshFor(service);
       drawn_.coarser = cachedCoarser_;
+      drawnHasMesh_ = static_cast<bool>(drawn_.mesh);
       drawnPoseSerial_ = 0;  // the matrix carries the shape's scale
     }
-    if (!drawnKnown_ || now.material != drawnBits_.material) drawn_.material = material();
-    drawnBits_ = now;
+    // A new renderer leaves the colours as they were, but they are made again all the same.
+    if (!known || std::memcmp(now + kShapeBytes, drawnAuthored_.data() + kShapeBytes, kAuthoredBytes - kShapeBytes) != 0)
+      drawn_.material = material();
+    std::memcpy(drawnAuthored_.data(), now, kAuthoredBytes);
     drawnGeneration_ = service.generation();
-    drawnKnown_ = true;
     listedSlot_ = -1;
-    if (!drawn_.mesh) return false;
+    if (!drawnHasMesh_) return false;
   }
   const Transform& t = transform();
   if (const std::uint64_t serial = t.worldPoseSerial(); serial != drawnPoseSerial_) {
@@ -85,14 +79,15 @@ bool MeshRenderer::UpdateDrawn(RenderService& service) {
     drawnPoseSerial_ = serial;
     listedSlot_ = -1;
   }
-  if (const int layer = object().layer(); layer != drawn_.layer) {
-    drawn_.layer = layer;
+  if (const int layer = object().layer(); layer != drawnLayer_) {
+    drawn_.layer = drawnLayer_ = layer;
     listedSlot_ = -1;
   }
   return true;
 }
 
 void MeshRenderer::OnEnable() {
+  owner_ = &object();
   RenderService::Get().meshRenderers_.push_back(this);
   registered_ = true;
 }

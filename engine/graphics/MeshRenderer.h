@@ -6,7 +6,9 @@
 //
 // A lamp's glass is a mesh renderer with `emission` 1: it glows in whatever colour the game
 // gives it, and goes dark with its object.
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "engine/core/Component.h"
 #include "engine/graphics/PrimitiveShape.h"
@@ -51,27 +53,51 @@ class MeshRenderer : public PassiveComponent {
   // material only when a colour field changed, each by the same formula as the first time, so
   // a kept instance equals a fresh one bit for bit.
   bool UpdateDrawn(RenderService& service);
+  // True when drawn_ is what UpdateDrawn would leave, known without changing anything (but
+  // the transform's world pose, worked out when not known, as drawing needs it anyway): the
+  // quick look the service takes at every renderer each frame.
+  bool DrawnIsCurrent(int generation) const {
+    return drawnGeneration_ == generation && drawnHasMesh_ && AuthoredEquals(drawnAuthored_) &&
+           transform().worldPoseSerial() == drawnPoseSerial_ && object().layer() == drawnLayer_;
+  }
   // The shared unit mesh for the current shape (none when the shape is not valid); its coarser
   // versions for when it shows small are left in cachedCoarser_.
   render::MeshId MeshFor(RenderService& service);
 
-  // The authored fields, bit for bit (a float that compares equal but differs in its bits,
-  // such as -0 and 0, counts as a change).
-  struct AuthoredBits {
-    std::array<std::uint32_t, 7> shape;     // mesh, size, radius, height, segments
-    std::array<std::uint32_t, 8> material;  // color, emissive, emission
-    bool operator==(const AuthoredBits&) const = default;
-  };
-  AuthoredBits CurrentBits() const;
+  // The authored fields as bytes, from `mesh` to `emission`: 4-byte fields one after another,
+  // so there is no padding between them. Compared bit for bit,
+  // so a float that compares equal but differs in its bits (-0 and 0) counts as a change. The
+  // shape's fields come first (mesh to segments), then the material's (color to emission).
+  static constexpr std::size_t kShapeBytes = sizeof(PrimitiveType) + sizeof(Vec3) + 2 * sizeof(float) + sizeof(int);
+  static constexpr std::size_t kAuthoredBytes = kShapeBytes + sizeof(render::Color) + sizeof(Vec3) + sizeof(float);
+  static_assert(kShapeBytes == 28 && kAuthoredBytes == 60);
+  static_assert(alignof(PrimitiveType) == 4 && alignof(Vec3) == 4 && alignof(render::Color) == 4);
+  using AuthoredCopy = std::array<unsigned char, kAuthoredBytes>;
+  const unsigned char* AuthoredBytes() const { return reinterpret_cast<const unsigned char*>(&mesh); }
+  // The authored fields equal `copy`: four 16-byte compares (the last one overlapping).
+  bool AuthoredEquals(const AuthoredCopy& copy) const {
+    using Block = std::uint64_t __attribute__((vector_size(16)));
+    const unsigned char* now = AuthoredBytes();
+    Block differ{};
+    for (std::size_t at : {std::size_t{0}, std::size_t{16}, std::size_t{32}, kAuthoredBytes - 16}) {
+      Block a, b;
+      std::memcpy(&a, now + at, sizeof a);
+      std::memcpy(&b, copy.data() + at, sizeof b);
+      differ |= a ^ b;
+    }
+    return (differ[0] | differ[1]) == 0;
+  }
 
-  // What drawn_ was made from, read every frame: kept beside the authored fields.
-  AuthoredBits drawnBits_{};
-  bool drawnKnown_ = false;            // drawnBits_ and drawnGeneration_ are set
-  int drawnGeneration_ = -1;
+  // What drawn_ was made from, read every frame: kept together beside the authored fields.
+  AuthoredCopy drawnAuthored_{};
+  int drawnGeneration_ = -1;           // -1: drawnAuthored_ is not set yet
+  int drawnLayer_ = 0;                 // drawn_.layer
   std::uint64_t drawnPoseSerial_ = 0;  // 0: the matrix is not made yet (poses count from 1)
   // The slot of the service's own draw list that holds a copy of drawn_ as it is now; -1 when
   // none does.
   int listedSlot_ = -1;
+  bool drawnHasMesh_ = false;  // drawn_.mesh is set
+  const Object* owner_ = nullptr;  // object(), kept where the service can fetch it early
   render::MeshInstance drawn_;
 
   bool registered_ = false;

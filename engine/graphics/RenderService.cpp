@@ -118,7 +118,8 @@ void RenderService::KeepMeshes() {
   std::vector<render::MeshInstance>& meshes = list_.meshes;
   std::size_t n = 0;
   for (MeshRenderer* m : meshRenderers_) {
-    if (!Drawable(*m) || !m->UpdateDrawn(*this)) continue;
+    if (!Drawable(*m)) continue;
+    if (!m->DrawnIsCurrent(generation_) && !m->UpdateDrawn(*this)) continue;
     if (n == meshes.size()) {
       meshes.push_back(m->drawn_);
       listedBy_.push_back(m);
