@@ -27,8 +27,7 @@ class MeshCollider : public Collider {
  private:
   void AppendShapes(const Vec3& scale, std::vector<physics::ColliderSettings>& out, std::string& error) const override;
   bool CanMove() const override { return false; }
-  // The copies the mesh cache keeps are those of the last AppendShapes, which is what a keeper
-  // of the shape fields wants to compare with.
+  // The mesh cache already keeps copies of the fields from the last AppendShapes.
   bool ShapeFieldsKept() const override {
     return cachedVertices_ == vertices && cachedIndices_ == indices && cachedBoxes_ == boxes;
   }

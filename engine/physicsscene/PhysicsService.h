@@ -4,7 +4,9 @@
 // components (new, changed, disabled and destroyed ones; transforms moved by the game teleport
 // their bodies), applies the wheel inputs, steps the world once, writes the moving bodies' poses
 // back to their objects, and then calls the trigger and collision callbacks of the components on
-// the objects involved, on both sides.
+// the objects involved, on both sides. Most colliders are static and never change: one whose
+// world pose, layer, trigger flag and shape fields are as they were when its body was built is
+// passed over, since going through it again would change nothing.
 #include <cstdint>
 #include <map>
 #include <optional>

@@ -1,7 +1,6 @@
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
-#include <set>
 
 #include "engine/ui/EventDispatch.h"
 #include "engine/ui/EventHandlers.h"
@@ -56,9 +55,10 @@ void EventSystem::SelectFrom(Object* hit) {
 }
 
 void EventSystem::Process(const Input& input, float screenHeight, const Raycaster& raycast, double now) {
-  std::set<int> seen;
+  std::vector<int>& seen = seen_;  // kept between frames, so no frame allocates it
+  seen.clear();
   for (const Pointer& p : input.Pointers()) {
-    seen.insert(p.id);
+    seen.push_back(p.id);
     PointerState& st = pointers_[p.id];
     PointerEventData& d = st.data;
     d.pointerId = p.id;
@@ -81,7 +81,7 @@ void EventSystem::Process(const Input& input, float screenHeight, const Raycaste
   }
   // Pointers that vanished without a release (a touch cancelled by the system).
   for (auto it = pointers_.begin(); it != pointers_.end();) {
-    if (seen.count(it->first)) {
+    if (std::find(seen.begin(), seen.end(), it->first) != seen.end()) {
       ++it;
       continue;
     }

@@ -5,6 +5,7 @@
 // object that took the press, and is lost once the pointer has moved beyond the drag threshold.
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "engine/platform/Input.h"
 #include "engine/ui/PointerEventData.h"
@@ -51,6 +52,7 @@ class EventSystem {
 
   std::map<int, PointerState> pointers_;
   Handle<Component> selected_;
+  std::vector<int> seen_;  // the pointer ids of the frame being processed
 };
 
 }  // namespace engine::ui

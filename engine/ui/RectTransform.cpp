@@ -42,17 +42,6 @@ void RectTransform::Reflect(TypeBuilder<RectTransform>& t) {
       .Field("sizeDelta", &RectTransform::sizeDelta_);
 }
 
-Vec2 RectTransform::SizeIn(const UiRect& parent) const {
-  if (driven_) return drivenSize_;
-  return parent.size * (anchorMax_ - anchorMin_) + sizeDelta_;
-}
-
-Vec2 RectTransform::PivotPositionIn(const UiRect& parent) const {
-  const Vec2 aMin = parent.position + parent.size * anchorMin_;
-  const Vec2 aMax = parent.position + parent.size * anchorMax_;
-  return aMin + (aMax - aMin) * pivot_ + anchoredPosition_;
-}
-
 UiRect RectTransform::LocalRectOf(const Object& object) {
   if (auto* rt = FindRectTransform(object)) return rt->rect();
   if (!object.parent()) return UiRect{};
@@ -69,27 +58,6 @@ UiRect RectTransform::ParentRect() const {
 
 UiRect RectTransform::rect() const {
   const Vec2 size = SizeIn(ParentRect());
-  return UiRect{-pivot_ * size, size};
-}
-
-void RectTransform::AbsorbTransformMove() {
-  if (driven_ || !written_) return;
-  const Vec2 now(transform().localPosition());
-  if (now != *written_) {
-    anchoredPosition_ += now - *written_;
-    written_ = now;
-  }
-}
-
-UiRect RectTransform::ApplyLayout(const UiRect& parentRect) {
-  if (driven_) return UiRect{-pivot_ * drivenSize_, drivenSize_};
-  AbsorbTransformMove();
-  const Vec2 p = PivotPositionIn(parentRect);
-  Transform& t = transform();
-  const Vec3 place(p, t.localPosition().z);
-  if (!SameBits(place, t.localPosition())) t.SetLocalPosition(place);
-  written_ = p;
-  const Vec2 size = SizeIn(parentRect);
   return UiRect{-pivot_ * size, size};
 }
 

@@ -13,6 +13,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/serial/ComponentRegistry.h"
+#include "engine/ui/SameBits.h"
 #include "engine/ui/UiRect.h"
 
 namespace engine::ui {
@@ -98,5 +99,39 @@ class RectTransform : public PassiveComponent {
   // (or a copy) has none: it takes its place from the layout, not from its Transform.
   std::optional<Vec2> written_;
 };
+
+// The layout pass runs these for every UI object several times a frame: inline.
+inline Vec2 RectTransform::SizeIn(const UiRect& parent) const {
+  if (driven_) return drivenSize_;
+  return parent.size * (anchorMax_ - anchorMin_) + sizeDelta_;
+}
+
+inline Vec2 RectTransform::PivotPositionIn(const UiRect& parent) const {
+  const Vec2 aMin = parent.position + parent.size * anchorMin_;
+  const Vec2 aMax = parent.position + parent.size * anchorMax_;
+  return aMin + (aMax - aMin) * pivot_ + anchoredPosition_;
+}
+
+inline void RectTransform::AbsorbTransformMove() {
+  if (driven_ || !written_) return;
+  const Vec2 now(transform().localPosition());
+  if (now != *written_) {
+    anchoredPosition_ += now - *written_;
+    written_ = now;
+  }
+}
+
+inline UiRect RectTransform::ApplyLayout(const UiRect& parentRect) {
+  if (driven_) return UiRect{-pivot_ * drivenSize_, drivenSize_};
+  AbsorbTransformMove();
+  const Vec2 p = PivotPositionIn(parentRect);
+  Transform& t = transform();
+  const Vec3 place(p, t.localPosition().z);
+  // An unchanged place is not written again, so the world poses below stay worked out.
+  if (!SameBits(place, t.localPosition())) t.SetLocalPosition(place);
+  written_ = p;
+  const Vec2 size = SizeIn(parentRect);
+  return UiRect{-pivot_ * size, size};
+}
 
 }  // namespace engine::ui

@@ -17,7 +17,19 @@ struct Font::Impl {
 Font::Font(const FontFile& file) : file_(file), impl_(std::make_unique<Impl>()) {
   std::ifstream in(file.path, std::ios::binary);
   if (!in) throw FontError(file.path.string() + ": cannot open the font file");
-  data_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  // Read in one piece: a Chinese face is megabytes, and reading it a character at a time
+  // took a noticeable part of a short run.
+  in.seekg(0, std::ios::end);
+  const std::streamoff size = in.tellg();
+  in.seekg(0, std::ios::beg);
+  if (size > 0 && in) {
+    data_.resize(static_cast<std::size_t>(size));
+    in.read(reinterpret_cast<char*>(data_.data()), size);
+    data_.resize(static_cast<std::size_t>(in.gcount()));
+  } else {
+    in.clear();
+    data_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
   if (data_.empty()) throw FontError(file.path.string() + ": the font file is empty");
   const int faces = stbtt_GetNumberOfFonts(data_.data());
   if (faces <= 0) throw FontError(file.path.string() + ": not a TrueType or OpenType font");
