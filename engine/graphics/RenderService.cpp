@@ -16,9 +16,16 @@ constexpr render::PixelSize kHeadlessScreen{1280, 720};
 
 bool Drawable(const Component& c) { return c.isActiveAndEnabled() && c.IsUsable(); }
 
+// A number no other kept list has had.
+std::uint64_t NextKeptOwner() {
+  static std::uint64_t last = 0;
+  return ++last;
+}
+
 }  // namespace
 
 RenderService::RenderService() : renderer_(std::make_unique<render::NullRenderer>(kHeadlessScreen)) {
+  list_.kept.owner = NextKeptOwner();
   hookId_ = App::Current().AddStageHook(FrameStage::Render, [this] { RenderFrame(); });
 }
 
@@ -116,6 +123,9 @@ void RenderService::KeepMeshes() {
   // The same instances as a list built afresh, in the same order; a slot is written only when
   // it holds something else.
   std::vector<render::MeshInstance>& meshes = list_.meshes;
+  std::vector<std::uint32_t>& written = list_.kept.written;
+  written.clear();
+  ++list_.kept.edition;
   std::size_t n = 0;
   for (MeshRenderer* m : meshRenderers_) {
     if (!Drawable(*m)) continue;
@@ -123,9 +133,11 @@ void RenderService::KeepMeshes() {
     if (n == meshes.size()) {
       meshes.push_back(m->drawn_);
       listedBy_.push_back(m);
+      written.push_back(static_cast<std::uint32_t>(n));
     } else if (m->listedSlot_ != static_cast<int>(n) || listedBy_[n] != m) {
       meshes[n] = m->drawn_;
       listedBy_[n] = m;
+      written.push_back(static_cast<std::uint32_t>(n));
     }
     m->listedSlot_ = static_cast<int>(n);
     ++n;
@@ -212,7 +224,10 @@ void RenderService::RenderFrame() {
     fn(list_, target);
   }
   // Overlays draw 2D quads; one that added meshes anyway leaves slots no renderer filled.
-  if (listedBy_.size() != list_.meshes.size()) listedBy_.assign(list_.meshes.size(), nullptr);
+  if (listedBy_.size() != list_.meshes.size()) {
+    listedBy_.assign(list_.meshes.size(), nullptr);
+    list_.kept.owner = NextKeptOwner();  // renderers copy it whole
+  }
   renderer_->Render(list_);
   if (!afterDraw_.empty()) {
     std::vector<DrawnCallback> callbacks;

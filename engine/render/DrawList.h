@@ -2,6 +2,7 @@
 // What the caller submits for one frame: cameras in stack order, mesh instances by layer,
 // lights, and the 2D layer's quads. Clear() and refill it every frame; it keeps its memory.
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "engine/render/Camera.h"
@@ -41,6 +42,29 @@ struct Quad2D {
   }
 };
 
+// What a list's maker tells of the meshes it keeps from frame to frame (the render service
+// rewrites only the slots that changed), so a renderer that keeps a copy of the last list it
+// was given can copy only those. `owner` 0 means the list is not kept: copy all of it. Each
+// rebuild is a new `edition`; `written` holds the slots written since the edition before it
+// (the list may also have become shorter). A copy of a list is not kept.
+struct KeptMeshes {
+  std::uint64_t owner = 0;
+  std::uint64_t edition = 0;
+  std::vector<std::uint32_t> written;
+
+  KeptMeshes() = default;
+  KeptMeshes(const KeptMeshes&) {}
+  KeptMeshes& operator=(const KeptMeshes&) {
+    Forget();
+    return *this;
+  }
+  void Forget() {
+    owner = 0;
+    edition = 0;
+    written.clear();
+  }
+};
+
 struct DrawList {
   std::vector<Camera> cameras;        // stack order: the base camera, then overlays
   std::vector<MeshInstance> meshes;
@@ -49,6 +73,7 @@ struct DrawList {
   std::vector<PointLight> pointLights;
   std::vector<SpotLight> spotLights;
   std::vector<Quad2D> quads;          // the 2D layer (UI), over all cameras
+  KeptMeshes kept;
 
   void Clear() {
     cameras.clear();
@@ -56,6 +81,7 @@ struct DrawList {
     pointLights.clear();
     spotLights.clear();
     quads.clear();
+    kept.Forget();
   }
 };
 

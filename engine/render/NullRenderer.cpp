@@ -84,7 +84,7 @@ void NullRenderer::Render(const DrawList& list, RenderTargetId target) {
     throw RenderError("render: render target " + std::to_string(target.value) + " does not exist");
   }
   frame_.cameras = list.cameras;
-  frame_.meshes = list.meshes;
+  CopyMeshes(list);
   frame_.sun = list.sun;
   frame_.ambient = list.ambient;
   frame_.pointLights = list.pointLights;
@@ -100,6 +100,21 @@ void NullRenderer::Render(const DrawList& list, RenderTargetId target) {
   stats_.quads = static_cast<int>(list.quads.size());
   stats_.quadBatches = static_cast<int>(batches_.size());
   planned_ = false;
+}
+
+void NullRenderer::CopyMeshes(const DrawList& list) {
+  const KeptMeshes& kept = list.kept;
+  const bool sameList = kept.owner != 0 && kept.owner == copiedOwner_;
+  if (sameList && kept.edition == copiedEdition_) {
+    // Given again unchanged.
+  } else if (sameList && kept.edition == copiedEdition_ + 1) {
+    frame_.meshes.resize(list.meshes.size());
+    for (std::uint32_t slot : kept.written) frame_.meshes[slot] = list.meshes[slot];
+  } else {
+    frame_.meshes = list.meshes;
+  }
+  copiedOwner_ = kept.owner;
+  copiedEdition_ = kept.edition;
 }
 
 void NullRenderer::PlanLastFrame() const {

@@ -5,8 +5,9 @@
 //
 // Planning is left until someone asks for the plans or the statistics: a headless game renders
 // every frame and almost never asks. Render keeps what planning needs of the frame as it was
-// submitted, and meshes are not made or destroyed before the waiting plan is made, so the
-// answer is the one planning at once would have given.
+// submitted (of a list its maker keeps from frame to frame, only the slots written since the
+// list was last given: see KeptMeshes), and meshes are not made or destroyed before the
+// waiting plan is made, so the answer is the one planning at once would have given.
 #include <unordered_map>
 
 #include "engine/render/FramePlan.h"
@@ -62,6 +63,9 @@ class NullRenderer : public Renderer {
     TextureId texture;
   };
 
+  // Brings frame_.meshes to the list's, copying only the slots it says were written when it
+  // is the next edition of the list copied last.
+  void CopyMeshes(const DrawList& list);
   // Plans the cameras of the last Render call, if that is not done yet.
   void PlanLastFrame() const;
 
@@ -74,6 +78,7 @@ class NullRenderer : public Renderer {
   // target then.
   DrawList frame_;
   std::vector<PixelSize> cameraTargets_;
+  std::uint64_t copiedOwner_ = 0, copiedEdition_ = 0;  // the kept list frame_.meshes is a copy of
   mutable bool planned_ = true;
   mutable std::vector<CameraPlan> plans_;
   mutable RenderStats stats_;

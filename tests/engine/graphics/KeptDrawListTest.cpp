@@ -14,6 +14,7 @@
 #include "GraphicsTestScene.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/RenderService.h"
+#include "engine/render/FramePlan.h"
 #include "engine/render/NullRenderer.h"
 
 namespace engine {
@@ -90,10 +91,27 @@ class KeptDrawListTest : public ::testing::Test {
       EXPECT_EQ(got.layer, want.layer) << step << ", slot " << i;
       EXPECT_TRUE(service().renderer().HasMesh(got.mesh)) << step << ", slot " << i;
     }
+    // The null renderer keeps its own copy of the meshes up to date slot by slot: its plans
+    // are those of the list as it is.
+    auto& null = dynamic_cast<render::NullRenderer&>(service().renderer());
+    const render::DrawList& list = service().lastDrawList();
+    const std::vector<render::CameraPlan>& plans = null.LastPlans();
+    ASSERT_EQ(plans.size(), list.cameras.size()) << step;
+    const render::BoundsLookup bounds = [&](render::MeshId id) { return null.Bounds(id); };
+    for (std::size_t c = 0; c < list.cameras.size(); ++c) {
+      render::CameraPlan want;
+      render::RenderStats stats;
+      render::PlanCamera(list, list.cameras[c], null.TargetSize(list.cameras[c].target), bounds, want, stats);
+      EXPECT_EQ(plans[c].opaque, want.opaque) << step << ", camera " << c;
+      EXPECT_EQ(plans[c].opaqueMeshes, want.opaqueMeshes) << step << ", camera " << c;
+      EXPECT_EQ(plans[c].transparent, want.transparent) << step << ", camera " << c;
+      planned += plans[c].opaque.size() + plans[c].transparent.size();
+    }
   }
 
   App app;
   std::vector<MeshRenderer*> order;  // the renderers in the order they draw
+  std::size_t planned = 0;           // instances the cameras' plans drew, over all frames
 };
 
 TEST_F(KeptDrawListTest, EveryChangeBetweenFramesReachesTheList) {
@@ -184,6 +202,7 @@ TEST_F(KeptDrawListTest, EveryChangeBetweenFramesReachesTheList) {
     ExpectFrameMatches(step);
     ExpectFrameMatches(step + ", one frame later");
   }
+  EXPECT_GT(planned, 100u) << "the cameras see the rig";
 }
 
 TEST_F(KeptDrawListTest, ACaptureListIsBuiltAfreshBesideTheKeptOne) {
