@@ -183,13 +183,11 @@ void Transform::RefreshWorldPose() const {
   worldPoseSerial_ = ++lastSerial;
   const Mat4 local = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
                      glm::scale(Mat4(1.0f), localScale_);
-  if (const Transform* p = parent()) {
+  if (const Transform* p = parent())
     worldMatrix_ = p->localToWorldMatrix() * local;
-    worldRotation_ = glm::normalize(p->rotation() * localRotation_);
-  } else {
+  else
     worldMatrix_ = local;
-    worldRotation_ = localRotation_;
-  }
+  worldRotationKnown_ = false;
   worldStale_ = false;
 }
 
@@ -205,6 +203,11 @@ Vec3 Transform::position() const {
 
 Quat Transform::rotation() const {
   if (worldStale_) RefreshWorldPose();
+  if (!worldRotationKnown_) {
+    const Transform* p = parent();
+    worldRotation_ = p ? glm::normalize(p->rotation() * localRotation_) : localRotation_;
+    worldRotationKnown_ = true;
+  }
   return worldRotation_;
 }
 

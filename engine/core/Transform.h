@@ -102,7 +102,11 @@ class Transform {
   // The cache of the world pose; not safe to fill from two threads at once, like the rest of
   // the scene.
   mutable Mat4 worldMatrix_{1.0f};
+  // Worked out on first use after the matrix: many poses (the parts of a moving car) are
+  // only drawn. The parents cannot change meanwhile without making this pose stale, so it
+  // comes out as it would have with the matrix.
   mutable Quat worldRotation_ = QuatIdentity();
+  mutable bool worldRotationKnown_ = false;
 };
 
 }  // namespace engine

@@ -87,7 +87,6 @@ bool MeshRenderer::UpdateDrawn(RenderService& service) {
 }
 
 void MeshRenderer::OnEnable() {
-  owner_ = &object();
   RenderService::Get().meshRenderers_.push_back(this);
   registered_ = true;
 }

@@ -78,14 +78,14 @@ class MeshRenderer : public PassiveComponent {
   bool AuthoredEquals(const AuthoredCopy& copy) const {
     using Block = std::uint64_t __attribute__((vector_size(16)));
     const unsigned char* now = AuthoredBytes();
-    Block differ{};
-    for (std::size_t at : {std::size_t{0}, std::size_t{16}, std::size_t{32}, kAuthoredBytes - 16}) {
+    auto differ = [&](std::size_t at) {
       Block a, b;
       std::memcpy(&a, now + at, sizeof a);
       std::memcpy(&b, copy.data() + at, sizeof b);
-      differ |= a ^ b;
-    }
-    return (differ[0] | differ[1]) == 0;
+      return a ^ b;
+    };
+    const Block all = differ(0) | differ(16) | differ(32) | differ(kAuthoredBytes - 16);
+    return (all[0] | all[1]) == 0;
   }
 
   // What drawn_ was made from, read every frame: kept together beside the authored fields.
@@ -97,7 +97,6 @@ class MeshRenderer : public PassiveComponent {
   // none does.
   int listedSlot_ = -1;
   bool drawnHasMesh_ = false;  // drawn_.mesh is set
-  const Object* owner_ = nullptr;  // object(), kept where the service can fetch it early
   render::MeshInstance drawn_;
 
   bool registered_ = false;

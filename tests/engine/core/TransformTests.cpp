@@ -113,3 +113,32 @@ TEST(Transform, CachedWorldPoseFollowsEveryChangeAboveIt) {
   }
   EXPECT_GT(serialsKept, 10) << "objects that did not move keep their pose serial";
 }
+
+TEST(Transform, ARotationAskedForLongAfterItsMatrixBelongsToThePoseAsItIsThen) {
+  // The world rotation is worked out on first use, after the matrix; whatever changed above
+  // in between, it is the rotation of the pose as it is when asked for.
+  App app;
+  Object& root = app.CreateObject("root");
+  Object& mid = root.AdoptChild(std::make_unique<Object>("mid"));
+  Object& leaf = mid.AdoptChild(std::make_unique<Object>("leaf"));
+  Object& other = app.CreateObject("other");
+  other.transform().SetEulerAngles({0, -60, 0});
+  mid.transform().SetLocalEulerAngles({0, 30, 0});
+  leaf.transform().SetLocalEulerAngles({15, 0, 0});
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"nothing", [] {}},
+      {"root turned", [&] { root.transform().SetEulerAngles({0, 90, 5}); }},
+      {"mid turned", [&] { mid.transform().SetLocalEulerAngles({-20, 0, 0}); }},
+      {"mid under other", [&] { mid.transform().SetParent(&other.transform(), false); }},
+      {"other turned", [&] { other.transform().SetEulerAngles({0, 10, 0}); }},
+      {"mid a root of the scene", [&] { mid.transform().SetParent(nullptr, false); }},
+  };
+  for (const auto& [what, change] : changes) {
+    leaf.transform().localToWorldMatrix();  // every matrix on the way up known, no rotation asked for
+    change();
+    // Asked for from the leaf up this time, so the parents' rotations are worked out from it.
+    EXPECT_EQ(leaf.transform().rotation(), FreshWorldRotation(leaf.transform())) << what;
+    EXPECT_EQ(mid.transform().rotation(), FreshWorldRotation(mid.transform())) << what;
+    EXPECT_EQ(leaf.transform().forward(), FreshWorldRotation(leaf.transform()) * kForward) << what;
+  }
+}
