@@ -2,7 +2,6 @@
 
 #include <span>
 
-#include "engine/ui/SameBits.h"
 #include "engine/ui/UiGraphics.h"
 #include "engine/ui/UiService.h"
 
@@ -49,15 +48,11 @@ void Image::Populate(UiDrawContext& ctx) {
     uv0 = Vec2(static_cast<float>(s->rect.x), static_cast<float>(s->rect.y)) / sheet;
     uv1 = Vec2(static_cast<float>(s->rect.x + s->rect.width), static_cast<float>(s->rect.y + s->rect.height)) / sheet;
   }
-  // The same pieces drawn through the same matrix, rectangle, texture, colour, opacity and
-  // clip give the same quads: they are kept and copied.
-  Placed& p = placed_;
-  if (!p.valid || !SameBits(p.world, ctx.world) || !SameBits(p.rect, ctx.rect) || !SameBits(p.targetHeight, ctx.targetHeight) ||
-      !SameBits(p.color, c) || !SameBits(p.alpha, ctx.alpha) || !(p.clip == ctx.clip) || !(p.texture == texture) ||
-      !SameBits(p.uv0, uv0) || !SameBits(p.uv1, uv1) || p.type != type || p.fillMethod != fillMethod ||
-      p.fillOrigin != fillOrigin || !SameBits(p.fillAmount, fillAmount) || p.fillClockwise != fillClockwise) {
-    p.quads.clear();
-    UiDrawContext into{ctx.graphics, p.quads, ctx.targetHeight, ctx.world, ctx.rect, ctx.alpha, ctx.clip};
+  // The quads are kept while they and the pieces they cut stay the same.
+  const FillShape shape{uv0, uv1, type, fillMethod, fillOrigin, fillAmount, fillClockwise};
+  if (!placed_.DrawnAs(ctx, c, texture) || !(shape_ == shape)) {
+    shape_ = shape;
+    UiDrawContext into = placed_.Redraw(ctx, c, texture);
     static const FillPiece kWhole{Vec2(0, 1), Vec2(1, 1), Vec2(1, 0), Vec2(0, 0)};
     std::vector<FillPiece> filled;
     if (type == ImageType::Filled) filled = FillPieces(fillMethod, fillOrigin, fillAmount, fillClockwise);
@@ -74,23 +69,8 @@ void Image::Populate(UiDrawContext& ctx) {
       q.texture = texture;
       into.Add(q);
     }
-    p.valid = true;
-    p.world = ctx.world;
-    p.rect = ctx.rect;
-    p.targetHeight = ctx.targetHeight;
-    p.color = c;
-    p.alpha = ctx.alpha;
-    p.clip = ctx.clip;
-    p.texture = texture;
-    p.uv0 = uv0;
-    p.uv1 = uv1;
-    p.type = type;
-    p.fillMethod = fillMethod;
-    p.fillOrigin = fillOrigin;
-    p.fillAmount = fillAmount;
-    p.fillClockwise = fillClockwise;
   }
-  ctx.quads.insert(ctx.quads.end(), p.quads.begin(), p.quads.end());
+  placed_.CopyTo(ctx);
 }
 
 }  // namespace engine::ui

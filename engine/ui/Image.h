@@ -10,6 +10,7 @@
 
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ImageFill.h"
+#include "engine/ui/PlacedQuads.h"
 #include "engine/ui/SpriteSheet.h"
 
 namespace engine::ui {
@@ -60,25 +61,21 @@ class Image : public Graphic {
   Vec2 textureUv0_{0.0f}, textureUv1_{1.0f};
   std::string resolvedAtlas_, resolvedName_;
   bool resolved_ = false;
-  // The quads last drawn and all they were made from, kept while those stay the same.
-  struct Placed {
-    bool valid = false;
-    Mat4 world{0.0f};
-    UiRect rect;
-    float targetHeight = 0.0f;
-    render::Color color{0.0f};
-    float alpha = 0.0f;
-    render::PixelRect clip;
-    render::TextureId texture;
+  // What the kept quads were cut from, besides what every graphic's quads depend on.
+  struct FillShape {
     Vec2 uv0{0.0f}, uv1{0.0f};
     ImageType type{};
     FillMethod fillMethod{};
     FillOrigin fillOrigin{};
     float fillAmount = 0.0f;
     bool fillClockwise = false;
-    std::vector<render::Quad2D> quads;
+    bool operator==(const FillShape& o) const {
+      return SameBits(uv0, o.uv0) && SameBits(uv1, o.uv1) && type == o.type && fillMethod == o.fillMethod &&
+             fillOrigin == o.fillOrigin && SameBits(fillAmount, o.fillAmount) && fillClockwise == o.fillClockwise;
+    }
   };
-  Placed placed_;
+  PlacedQuads placed_;
+  FillShape shape_;
 };
 
 }  // namespace engine::ui

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/ui/SameBits.h"
 #include "engine/ui/UiGraphics.h"
 
 namespace engine::ui {
@@ -38,17 +37,14 @@ void Text::Populate(UiDrawContext& ctx) {
     layout_ = render::LayoutText(*atlas, text, style, Vec2(0.0f), key.box);
     key.atlasGeneration = atlas->Generation();
     key_ = std::move(key);
-    placed_.valid = false;
+    placed_.Forget();
   }
   // The same layout drawn through the same matrix, rectangle, colour, opacity and clip gives
   // the same quads: they are kept and copied. The layout is in pixels from the rectangle's
   // top-left corner, y down; it is placed through the object's transform.
   const render::TextureId texture = atlas->Texture();
-  Placed& p = placed_;
-  if (!p.valid || !SameBits(p.world, ctx.world) || !SameBits(p.rect, ctx.rect) || !SameBits(p.targetHeight, ctx.targetHeight) ||
-      !SameBits(p.color, c) || !SameBits(p.alpha, ctx.alpha) || !(p.clip == ctx.clip) || !(p.texture == texture)) {
-    p.quads.clear();
-    UiDrawContext into{ctx.graphics, p.quads, ctx.targetHeight, ctx.world, ctx.rect, ctx.alpha, ctx.clip};
+  if (!placed_.DrawnAs(ctx, c, texture)) {
+    UiDrawContext into = placed_.Redraw(ctx, c, texture);
     const Vec2 topLeft(ctx.rect.xMin(), ctx.rect.yMax());
     for (render::Quad2D q : layout_.quads) {
       for (Vec2& corner : q.corners) corner = into.ToTarget(topLeft + Vec2(corner.x, -corner.y) / ppu);
@@ -56,16 +52,8 @@ void Text::Populate(UiDrawContext& ctx) {
       q.texture = texture;
       into.Add(q);
     }
-    p.valid = true;
-    p.world = ctx.world;
-    p.rect = ctx.rect;
-    p.targetHeight = ctx.targetHeight;
-    p.color = c;
-    p.alpha = ctx.alpha;
-    p.clip = ctx.clip;
-    p.texture = texture;
   }
-  ctx.quads.insert(ctx.quads.end(), p.quads.begin(), p.quads.end());
+  placed_.CopyTo(ctx);
 }
 
 }  // namespace engine::ui

@@ -7,6 +7,7 @@
 
 #include "engine/render/text/TextLayout.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/PlacedQuads.h"
 #include "engine/ui/UiEnumCodec.h"
 
 namespace engine::ui {
@@ -78,19 +79,8 @@ class Text : public Graphic {
   Key key_;
   render::TextLayout layout_;
   float pixelsPerUnit_ = 1.0f;
-  // The quads last drawn and where they were drawn, kept while the layout stands.
-  struct Placed {
-    bool valid = false;
-    Mat4 world{0.0f};
-    UiRect rect;
-    float targetHeight = 0.0f;
-    render::Color color{0.0f};
-    float alpha = 0.0f;
-    render::PixelRect clip;
-    render::TextureId texture;
-    std::vector<render::Quad2D> quads;
-  };
-  Placed placed_;
+  // The quads last drawn, kept while the layout stands and they are drawn the same way.
+  PlacedQuads placed_;
 };
 
 }  // namespace engine::ui
