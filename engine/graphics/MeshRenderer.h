@@ -65,9 +65,10 @@ class MeshRenderer : public PassiveComponent {
   render::MeshId MeshFor(RenderService& service);
 
   // The authored fields as bytes, from `mesh` to `emission`: 4-byte fields one after another,
-  // so there is no padding between them. Compared bit for bit,
-  // so a float that compares equal but differs in its bits (-0 and 0) counts as a change. The
-  // shape's fields come first (mesh to segments), then the material's (color to emission).
+  // so there is no padding between them (a field added among them must be counted here; the
+  // draw-list tests change each one). Compared bit for bit, so a float that compares equal but
+  // differs in its bits (-0 and 0) counts as a change. The shape's fields come first (mesh to
+  // segments), then the material's (color to emission).
   static constexpr std::size_t kShapeBytes = sizeof(PrimitiveType) + sizeof(Vec3) + 2 * sizeof(float) + sizeof(int);
   static constexpr std::size_t kAuthoredBytes = kShapeBytes + sizeof(render::Color) + sizeof(Vec3) + sizeof(float);
   static_assert(kShapeBytes == 28 && kAuthoredBytes == 60);
