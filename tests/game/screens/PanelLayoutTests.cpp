@@ -1,7 +1,7 @@
-// The panels of the scene flow laid out at several window sizes from their templates: every
-// button sits on screen (inside the safe area where the panel keeps to it), no two buttons
-// overlap, none lies under the ad banner strip, and a press at a button's centre reaches that
-// button (as a scripted click does).
+// The panels of the scene flow and the game screen laid out at several window sizes from their
+// templates: every button sits on screen (inside the safe area where the panel keeps to it), no
+// two buttons overlap, none lies under the ad banner strip, and a press at a button's centre
+// reaches that button (as a scripted click does).
 #include "ScreensFixture.h"
 #include "engine/panels/PanelManager.h"
 #include "engine/sdk/AdPresenter.h"
@@ -50,7 +50,7 @@ TEST_F(PanelLayoutTest, EveryButtonIsOnScreenApartAndReachableAtEveryWindowSize)
       {{2340, 1080}, {{90, 0}, {2250, 1080}}},
       {{800, 480}, {{0, 0}, {800, 480}}},
   };
-  const char* panels[] = {"UIHomePanel", "UISettingPanel", "UIGameOverPanel", "UIVectoryPanel", "UIOffLinePanel", "UILoadingPanel"};
+  const char* panels[] = {"UIHomePanel", "UIGamePanel", "UISettingPanel", "UIGameOverPanel", "UIVectoryPanel", "UIOffLinePanel", "UILoadingPanel"};
   auto& ui = engine::ui::UiService::Get();
   for (const Size& s : sizes) {
     ui.SetScreenSize(s.screen);
@@ -76,7 +76,11 @@ TEST_F(PanelLayoutTest, EveryButtonIsOnScreenApartAndReachableAtEveryWindowSize)
         const UiRect r = w->GetComponent<engine::ui::RectTransform>()->WorldRect();
         EXPECT_TRUE(Inside(r, s.safe)) << w->name() << " off the safe screen";
         if (w->GetComponent<engine::ui::Button>() && w->name() != "Logo") {
-          EXPECT_EQ(ui.Raycast(r.position + r.size * 0.5f), w) << w->name() << " is covered at its centre";
+          // The hit may be a part of the button (a hit area of its own), as the press goes to it.
+          engine::Object* hit = ui.Raycast(r.position + r.size * 0.5f);
+          engine::Object* part = hit;
+          while (part && part != w) part = part->parent();
+          EXPECT_EQ(part, w) << w->name() << " is covered at its centre by " << (hit ? hit->name() : "nothing");
         }
         EXPECT_FALSE(Overlap(r, banner)) << w->name() << " lies under the ad banner";
         for (std::size_t i = 0; i < rects.size(); ++i)
