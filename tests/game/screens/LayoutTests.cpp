@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/screens/UIGameOverPanel.h"
 #include "tests/game/screens/GameScreenFixture.h"
 
 namespace gamescreentest {
@@ -69,6 +70,7 @@ TEST_F(GameScreenTest, TheGameScreenFitsScreensOfEveryShape) {
 // The tip banner comes down over the top middle of the screen during every drive ("开始考试，请起步",
 // each item's name): where it stops it must leave every widget of the game screen in view (the
 // score, the speed, the mirrors, the light buttons, the buttons on the right), and stay on screen.
+// A fault's tip is still showing when the failed panel opens, so it must leave that panel clear.
 TEST_F(GameScreenTest, TheTipBannerLeavesEveryWidgetInView) {
   engine::Object& overlay = ScreensSetup::CreateTipOverlay(testsupport::BuiltDataFolder() / "Boot" / "UITip.json");
   SetMode(Subject::SaiDao);  // every widget shown
@@ -86,6 +88,10 @@ TEST_F(GameScreenTest, TheTipBannerLeavesEveryWidgetInView) {
     for (const char* widget : {"ScoreBox", "UISpeed", "FpsText", "ImageLeftMirror", "ImageRightMirror", "turnLeftBtn", "warnBtn",
                                "turnRightBtn", "SetingButton", "View", "PhoneBtn"})
       EXPECT_FALSE(Overlap(RectOf(game.object(), widget), banner)) << widget;
+    UIGameOverPanel& failed = panels().Open<UIGameOverPanel>();
+    Frames(20);  // past its pop-in
+    EXPECT_FALSE(Overlap(RectOf(failed.object(), "Window"), banner)) << "the failed panel";
+    panels().Hide<UIGameOverPanel>();
   }
 }
 
