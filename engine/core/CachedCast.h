@@ -17,6 +17,8 @@
 #include <typeinfo>
 #include <unordered_map>
 
+#include "engine/core/TypeSlot.h"
+
 namespace engine {
 
 namespace cached_cast_detail {
@@ -27,14 +29,7 @@ struct Slot {
   const std::type_info* type;
   std::ptrdiff_t offset;
 };
-constexpr std::size_t kSlots = 64;
-
-inline std::size_t SlotOf(const std::type_info* type) {
-  // type_info objects are a few words apart; a multiplicative hash spreads them over the slots.
-  const auto bits = reinterpret_cast<std::uintptr_t>(type) >> 3;
-  return static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ull) >> 58);  // the top 6 bits
-}
-static_assert(kSlots == 64, "SlotOf keeps the top 6 bits");
+constexpr int kSlotBits = 6;
 
 }  // namespace cached_cast_detail
 
@@ -47,9 +42,9 @@ T* CachedCast(From* from) {
   } else {
     using namespace cached_cast_detail;
     using Bytes = std::conditional_t<std::is_const_v<From>, const char*, char*>;
-    thread_local Slot slots[kSlots];
+    thread_local Slot slots[std::size_t{1} << kSlotBits];
     const std::type_info* type = &typeid(*from);
-    Slot& slot = slots[SlotOf(type)];
+    Slot& slot = slots[TypeSlot<kSlotBits>(type)];
     if (slot.type != type) {
       thread_local std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
       auto it = offsets.find(type);

@@ -13,6 +13,7 @@
 #include <typeinfo>
 
 #include "engine/core/Component.h"
+#include "engine/core/TypeSlot.h"
 
 namespace engine::ui {
 
@@ -51,15 +52,9 @@ struct Slot {
   const std::type_info* type = nullptr;
   UiRoles roles;
 };
-constexpr std::size_t kSlots = 256;
+constexpr int kSlotBits = 8;
+constexpr std::size_t kSlots = std::size_t{1} << kSlotBits;
 constexpr std::size_t kMaxTypes = kSlots / 2;
-
-inline std::size_t SlotOf(const std::type_info* type) {
-  // type_info objects are a few words apart; a multiplicative hash spreads them over the slots.
-  const auto bits = reinterpret_cast<std::uintptr_t>(type) >> 3;
-  return static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ull) >> 56);  // the top 8 bits
-}
-static_assert(kSlots == 256, "SlotOf keeps the top 8 bits");
 
 struct Table {
   Slot slots[kSlots];
@@ -80,7 +75,7 @@ inline UiRoles UiRoles::Of(const Component& component) {
   using namespace ui_roles_detail;
   const std::type_info* type = &typeid(component);
   Table& table = TableOfThread();
-  for (std::size_t i = SlotOf(type);; i = (i + 1) % kSlots) {
+  for (std::size_t i = TypeSlot<kSlotBits>(type);; i = (i + 1) % kSlots) {
     Slot& slot = table.slots[i];
     if (slot.type == type) return slot.roles;
     if (!slot.type) return Learn(table, slot, component);
