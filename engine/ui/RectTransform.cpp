@@ -119,18 +119,24 @@ void RectTransform::SetSizeDelta(Vec2 v) {
   sizeDelta_ = v;
   Relayout();
 }
-void RectTransform::SetOffsetMin(Vec2 v) {
-  AbsorbTransformMove();
+void RectTransform::KeepOffsetMaxAndSetMin(Vec2 v) {
   const Vec2 max = offsetMax();
   sizeDelta_ = max - v;
   anchoredPosition_ = v + sizeDelta_ * pivot_;
+}
+void RectTransform::KeepOffsetMinAndSetMax(Vec2 v) {
+  const Vec2 min = offsetMin();
+  sizeDelta_ = v - min;
+  anchoredPosition_ = min + sizeDelta_ * pivot_;
+}
+void RectTransform::SetOffsetMin(Vec2 v) {
+  AbsorbTransformMove();
+  KeepOffsetMaxAndSetMin(v);
   Relayout();
 }
 void RectTransform::SetOffsetMax(Vec2 v) {
   AbsorbTransformMove();
-  const Vec2 min = offsetMin();
-  sizeDelta_ = v - min;
-  anchoredPosition_ = min + sizeDelta_ * pivot_;
+  KeepOffsetMinAndSetMax(v);
   Relayout();
 }
 void RectTransform::SetAnchorsAndOffsets(Vec2 anchorMin, Vec2 anchorMax, Vec2 offsetMin, Vec2 offsetMax) {
@@ -139,12 +145,8 @@ void RectTransform::SetAnchorsAndOffsets(Vec2 anchorMin, Vec2 anchorMax, Vec2 of
   AbsorbTransformMove();
   anchorMin_ = anchorMin;
   anchorMax_ = anchorMax;
-  const Vec2 max = this->offsetMax();
-  sizeDelta_ = max - offsetMin;
-  anchoredPosition_ = offsetMin + sizeDelta_ * pivot_;
-  const Vec2 min = this->offsetMin();
-  sizeDelta_ = offsetMax - min;
-  anchoredPosition_ = min + sizeDelta_ * pivot_;
+  KeepOffsetMaxAndSetMin(offsetMin);
+  KeepOffsetMinAndSetMax(offsetMax);
   Relayout();
 }
 void RectTransform::SetSize(Vec2 size) {

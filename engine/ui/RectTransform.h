@@ -83,6 +83,9 @@ class RectTransform : public PassiveComponent {
   // Takes a direct move of the Transform since the last write into the anchored position.
   void AbsorbTransformMove();
   void Relayout();  // after a setter: this object and its subtree
+  // The offset changes of SetOffsetMin and SetOffsetMax, without their absorb and layout.
+  void KeepOffsetMaxAndSetMin(Vec2 v);
+  void KeepOffsetMinAndSetMax(Vec2 v);
   // UpdateLayoutUpwards, returning the rectangle of this object's first rect transform.
   UiRect LayOutUpwards();
 
