@@ -5,8 +5,9 @@ target_compile_options(roadtest_options INTERFACE -Wall -Wextra -Wpedantic -Wno-
 target_include_directories(roadtest_options INTERFACE ${PROJECT_SOURCE_DIR})
 target_compile_definitions(roadtest_options INTERFACE ROADTEST_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
   ROADTEST_DATA_DIR="${ROADTEST_DATA_DIR}")
-# Every test and tool links most of the engine with its debug info; compressed, a build tree takes
-# a third of the disk.
+# Every test and tool links most of the engine with its debug info. Objects and binaries keep it
+# compressed, or the three build trees of a CI run outgrow a crowded disk.
+target_compile_options(roadtest_options INTERFACE -gz)
 target_link_options(roadtest_options INTERFACE -Wl,--compress-debug-sections=zlib)
 if(ROADTEST_DEBUG_SWITCH)
   target_compile_definitions(roadtest_options INTERFACE ROADTEST_DEBUG_SWITCH=1)
@@ -14,13 +15,15 @@ endif()
 if(ROADTEST_WERROR)
   target_compile_options(roadtest_options INTERFACE -Werror)
 endif()
+# The sanitizers' reports need only functions and lines, so their builds keep line tables
+# (-g1) rather than full debug info, which is most of a sanitizer tree's size.
 if(ROADTEST_SANITIZE)
-  target_compile_options(roadtest_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_compile_options(roadtest_options INTERFACE -g1 -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(roadtest_options INTERFACE -fsanitize=address,undefined)
 endif()
 
 if(ROADTEST_TSAN)
-  target_compile_options(roadtest_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
+  target_compile_options(roadtest_options INTERFACE -g1 -fsanitize=thread -fno-omit-frame-pointer)
   target_link_options(roadtest_options INTERFACE -fsanitize=thread)
 endif()
 
