@@ -9,6 +9,9 @@ target_compile_definitions(roadtest_options INTERFACE ROADTEST_SOURCE_DIR="${PRO
 # compressed, or the three build trees of a CI run outgrow a crowded disk.
 target_compile_options(roadtest_options INTERFACE -gz)
 target_link_options(roadtest_options INTERFACE -Wl,--compress-debug-sections=zlib)
+# Dozens of test programs link most of the engine and the game; lld links each in a fraction of
+# the time the default linker takes, which is most of a one-file rebuild.
+target_link_options(roadtest_options INTERFACE -fuse-ld=lld)
 if(ROADTEST_DEBUG_SWITCH)
   target_compile_definitions(roadtest_options INTERFACE ROADTEST_DEBUG_SWITCH=1)
 endif()
