@@ -36,13 +36,13 @@ void DataManager::ReadData() {
     // or without the debug log.
     std::string kept;
     try {
-      kept = SaveStore::KeepAside(dataKey).string();
+      kept = "it is kept as " + SaveStore::KeepAside(dataKey).string();
     } catch (const std::exception& moveError) {
-      kept = std::string("(could not be moved: ") + moveError.what() + ")";
+      kept = std::string("it could not be moved aside (") + moveError.what() + ")";
     }
-    Log::Error(std::string("存档无法读取，已另存为 ") + kept + ": " + e.what());
-    std::cerr << "roadtest: the saved record " << recordPath << " cannot be read (" << e.what() << "); it is kept as " << kept
-              << " and the game starts with the defaults\n";
+    Log::Error(std::string("存档无法读取: ") + e.what() + "; " + kept);
+    std::cerr << "roadtest: the saved record " << recordPath << " cannot be read (" << e.what() << "); " << kept
+              << ", and the game starts with the defaults\n";
     return;
   }
   for (const std::string& warning : repair.warnings) Log::Warning("存档字段使用默认值: " + warning);
