@@ -5,6 +5,7 @@ import math, os, sys, random
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from ExamScene import *
+from RoadSigns import road_sign
 
 random.seed(7)
 roots = [sun(pitch=50, yaw=-35)]
@@ -216,13 +217,16 @@ school = [obj("Building", [NB1 + 22.0, 4.0, 0.0], components=[mesh([18.0, 8.0, 4
           obj("Flag", [NB1 + 10.0, 4.0, 12.0], components=[mesh([0.1, 8.0, 0.1], [0.8, 0.8, 0.8, 1])]),
           obj("FlagCloth", [NB1 + 10.0, 7.5, 12.8], components=[mesh([0.05, 1.0, 1.5], [0.85, 0.1, 0.1, 1])])]
 scenery.append(obj("School", children=school))
-def sign(name, x, z, yaw, color, plate):
-    return obj(name, [x, 0, z], [0, yaw, 0], children=[
-        obj("Pole", [0, 1.3, 0], components=[mesh([0.1, 2.6, 0.1], [0.6, 0.6, 0.62, 1])]),
-        obj("Plate", [0, 2.7, 0], [0, 0, 0], components=[mesh(plate, color)])])
-scenery.append(sign("SchoolSign", NB1 + 1.2, -70.0, 0, YELLOW, [1.0, 1.0, 0.06]))
-scenery.append(sign("CrossingSign", SB0 - 1.2, 150.0, 180, [0.15, 0.35, 0.8, 1], [0.9, 0.9, 0.06]))
-scenery.append(sign("UTurnSign", -500.0, -652.0, -90, [0.15, 0.35, 0.8, 1], [0.9, 0.9, 0.06]))
+# The signs on the pavement beside the kerb, each facing the traffic it speaks to (yaw 0 faces
+# the northbound drivers, 180 the southbound, -90 the westbound, 90 the eastbound).
+signs = [road_sign("SchoolSign", "school", NB1 + 1.0, -75.0, 0),
+         road_sign("CrossingSign", "crossing", SB0 - 1.0, 150.0, 180),
+         road_sign("BusStopSign1", "bus_stop", SB0 - 1.0, -456.0, 180),
+         road_sign("BusStopSign2", "bus_stop", NB1 + 1.0, -469.0, 0),
+         road_sign("NoOvertakingSign", "no_overtaking", 86.0, -651.8, -90),
+         road_sign("UTurnSign", "u_turn", -500.0, -651.8, -90),
+         road_sign("LaneChangeSign", "lane_change", -452.0, -668.2, 90)]
+scenery.append(obj("Signs", children=signs))
 
 # houses along both sides of the boulevard and the avenue, trees on the median
 HOUSE = [[0.86, 0.8, 0.7, 1], [0.75, 0.78, 0.82, 1], [0.9, 0.85, 0.6, 1], [0.8, 0.62, 0.55, 1], [0.7, 0.75, 0.65, 1]]

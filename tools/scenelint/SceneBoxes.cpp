@@ -31,6 +31,8 @@ void Collect(const json& o, int parent, const std::string& parentPath, const glm
                  glm::scale(glm::mat4(1.0f), scale);
   if (const auto components = o.find("components"); components != o.end() && components->is_array())
     for (const json& c : *components) {
+      if (c.value("type", "") == "MeshRenderer" && c.value("mesh", std::string("box")) == "box" && !object.drawnBox)
+        object.drawnBox = MakeWorldBox(object.world, engine::Vec3(0.0f), ReadVec3(c, "size", engine::Vec3(1.0f)));
       if (c.value("type", "") != "BoxCollider") continue;
       auto& slot = c.value("isTrigger", false) ? object.trigger : object.solid;
       if (!slot)

@@ -39,6 +39,7 @@ struct SceneObject {
   glm::mat4 world{1.0f};
   std::optional<WorldBox> trigger;  // the first trigger box on the object
   std::optional<WorldBox> solid;    // the first solid box on the object
+  std::optional<WorldBox> drawnBox;  // the first box mesh drawn on the object
 
   engine::Vec3 position() const { return engine::Vec3(world[3]); }
   // The object's forward (+z) direction on the ground, of unit length.

@@ -1,5 +1,6 @@
 #include "tools/scenelint/TownWalkChecks.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -33,8 +34,9 @@ std::vector<Problem> LintDropOffWalks(const nlohmann::json& document, const std:
           }
       }
 
-  std::vector<const SceneObject*> pavements, obstacles;
+  std::vector<const SceneObject*> pavements, obstacles, lawns;
   for (const SceneObject& o : objects) {
+    if (o.name == "Lawn" && o.drawnBox) lawns.push_back(&o);
     if (!o.solid) continue;
     if (o.name == "Pavement") pavements.push_back(&o);
     else if (o.tag != "Ground") obstacles.push_back(&o);
@@ -58,6 +60,12 @@ std::vector<Problem> LintDropOffWalks(const nlohmann::json& document, const std:
         }
       if (!onPavement) {
         problems.push_back({file, point->path, "a passenger dropped off here leaves the pavement " + Metres(along) + " into the walk"});
+        break;
+      }
+      const auto onLawn = std::find_if(lawns.begin(), lawns.end(), [&](const SceneObject* l) { return l->drawnBox->CoversFromAbove(feet); });
+      if (onLawn != lawns.end()) {
+        problems.push_back({file, point->path,
+                            "a passenger dropped off here steps onto the lawn " + (*onLawn)->path + " " + Metres(along) + " into the walk"});
         break;
       }
       // The walker's body from a little above its feet, so the pavement it stands on is no obstacle.

@@ -4,7 +4,7 @@
 // order system's 10 s walk). Along the whole walk, sampled every half metre:
 //
 // - the walker stands on a pavement (a solid box on an object named "Pavement"), never on the
-//   street or the lawn;
+//   street, nor on a lawn laid over the pavement's box (a box drawn on an object named "Lawn");
 // - no other solid collider (a house's walls) stands in the walker's way.
 #include <string>
 #include <vector>

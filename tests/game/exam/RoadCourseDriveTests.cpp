@@ -79,9 +79,14 @@ void Check(const Verdict& v, const DriveRun& run) {
   EXPECT_NE(std::find(tips.begin(), tips.end(), v.tip), tips.end()) << "no tip " << v.tip;
   const bool failed = run.Has("panel", "name", "UIGameOverPanel");
   EXPECT_EQ(failed, !v.passes);
-  if (v.passes) EXPECT_FALSE(run.Has("sound", "clip", "考试不合格"));
-  for (const char* crash : {"撞到车辆，扣100分!", "车轮压线，扣100分!"})
-    if (v.tip != crash) EXPECT_EQ(std::find(tips.begin(), tips.end(), crash), tips.end()) << crash;
+  if (v.passes) {
+    EXPECT_FALSE(run.Has("sound", "clip", "考试不合格"));
+  }
+  for (const char* crash : {"撞到车辆，扣100分!", "车轮压线，扣100分!"}) {
+    if (v.tip != crash) {
+      EXPECT_EQ(std::find(tips.begin(), tips.end(), crash), tips.end()) << crash;
+    }
+  }
 }
 
 void RunAll(const std::vector<Verdict>& verdicts) {
@@ -132,7 +137,8 @@ TEST(RoadCourseDrive, MeetingTrafficMeetsAnOncomingCarAndSaysWhetherTheCarWasToo
       {"keeping right past the meeting car", 1003,
        {Teleport(SB - 0.6f, 506.0f, 180.0f), Gear("two"), Drive({{SB - 0.6f, 490.0f}, {SB - 0.6f, 300.0f}}, 25.0f)}, "会车项目合格！"},
       {"over the centre line into the oncoming lane", 1001,
-       {Teleport(SB, 506.0f, 180.0f), Gear("two"), Drive({{SB, 470.0f}, {ONCOMING, 440.0f}, {ONCOMING, 380.0f}}, 20.0f)},
+       {Teleport(SB, 506.0f, 180.0f), Gear("two"), Drive({{SB, 475.0f}, {ONCOMING, 450.0f}, {ONCOMING, 440.0f}}, 20.0f),
+        {{"throttle", true}}, {{"hold", 12.0}}},
        "撞到车辆，扣100分!", false},
       {"a crawl through meeting traffic", 1001, {Teleport(SB, 506.0f, 180.0f), Drive({{SB, 278.0f}}, 8.0f)}, "会车速度过慢！", false},
       {"a rush through meeting traffic", 1001,

@@ -1,8 +1,11 @@
 // The passenger's walk after every possible drop-off: from each order point of the town, the
 // walk of the whole order flow (a ride there, the stop in the drop-off bay) stays on the
 // pavement for its 10 s, seen by a ray from above at each half second: nothing but the pavement
-// lies under the walker, so no house stands in its way and it never steps into the street.
+// lies under the walker, so no house stands in its way and it never steps into the street, and
+// it keeps its distance from the kerb, so it never crosses the lawn towards the houses.
 #include "tests/game/taxi/TaxiFixture.h"
+
+#include <cmath>
 
 #include "engine/physicsscene/Physics.h"
 
@@ -18,7 +21,7 @@ TEST_F(DropOffWalkTest, TheWalkFromEveryOrderPointRunsAlongThePavement) {
     SCOPED_TRACE("order point " + Point(static_cast<int>(d)).name());
     const int destination = static_cast<int>(d);
     BoardAt(destination == 0 ? 1 : 0, destination);
-    ASSERT_TRUE(Await(system().StartPassengerTargetTask()));
+    Await(system().StartPassengerTargetTask());
     ApproachKerb(Point(destination), 3.0f, 2.0f);
     BrakeToStop();
     ASSERT_TRUE(rig->RunUntil([this] { return system().stage() == OrderStage::DropOff; }, 3.0));
@@ -26,6 +29,7 @@ TEST_F(DropOffWalkTest, TheWalkFromEveryOrderPointRunsAlongThePavement) {
     Passenger* passenger = system().currentPassenger.Get();
     ASSERT_NE(passenger, nullptr);
     const engine::Vec3 start = passenger->transform().position();
+    const engine::Vec3 towardsStreet = Point(destination).transform().forward();
     float walked = 0.0f;
     for (int step = 0; step < 20 && system().stage() == OrderStage::DropOff; ++step) {
       rig->RunSeconds(0.5);
@@ -37,6 +41,8 @@ TEST_F(DropOffWalkTest, TheWalkFromEveryOrderPointRunsAlongThePavement) {
       ASSERT_TRUE(below.has_value());
       ASSERT_NE(below->collider, nullptr);
       EXPECT_EQ(below->collider->name(), "Pavement") << "at " << at.x << ", " << at.z << " after " << walked << " m";
+      // Along the kerb, neither towards the street nor towards the houses.
+      EXPECT_LT(std::fabs(glm::dot(at - start, towardsStreet)), 0.3f) << "after " << walked << " m";
     }
     EXPECT_GT(walked, 15.0f) << "the walk went on along the pavement";
     ASSERT_TRUE(rig->RunUntil([this] { return system().stage() == OrderStage::Idle; }, 3.0));

@@ -74,7 +74,8 @@ TEST(RoadCourseChecks, ALaneLineBeginsACarLengthAfterItsEntryAndEndsBeforeTheIte
   EXPECT_EQ(problems[0].Text(), "Road.json: Stray/Line: a lane line along no item's stretch: the judge never feels it");
 }
 
-// A pavement 40 m long along x (z 0 to 3, its top at 0.15 m), a house beside it, and one order
+// A pavement 40 m long along x (z 0 to 3, its top at 0.15 m) with a strip of lawn on its back
+// half metre, a house beside it, and one order
 // point on it. Facing the street at z < 0 (yaw 180), its walk turns to its right, towards -x,
 // along the pavement.
 json Town(float pointX, float pointYaw, float houseZ = 9.0f) {
@@ -83,6 +84,8 @@ json Town(float pointX, float pointYaw, float houseZ = 9.0f) {
           {"roots",
            {Box("Ground", {0.0f, -1.0f, 0.0f}, {200.0f, 2.0f, 200.0f}, false, "Ground"),
             {{"name", "Block"}, {"children", {Box("Pavement", {0.0f, 0.075f, 1.5f}, {40.0f, 0.15f, 3.0f}, false),
+                                              {{"name", "Lawn"}, {"position", {0.0f, 0.155f, 2.75f}},
+                                               {"components", {{{"type", "MeshRenderer"}, {"mesh", "box"}, {"size", {40.0f, 0.01f, 0.5f}}}}}},
                                               {{"name", "House"}, {"children", {Box("Walls", {0.0f, 3.0f, houseZ}, {30.0f, 6.0f, 8.0f}, false)}}}}}},
             {{"name", "CarTaskPoints"},
              {"components", {{{"type", "CarTaskPoints"}, {"taskTranPoints", {{{"ref", "CarTaskPoints/P01"}}}}}}},
@@ -97,9 +100,9 @@ TEST(TownWalkChecks, APassengersWalkFromEveryPointStaysOnThePavementAndClearOfHo
   };
   const Case cases[] = {
       {"along the pavement", Town(15.0f, 180.0f), ""},
-      {"facing along the kerb: the walk turns into the house", Town(15.0f, 270.0f, 7.0f),
+      {"facing along the kerb: the walk turns into the house", Town(15.0f, 270.0f, 6.0f),
        "a passenger dropped off here walks into Block/House/Walls"},
-      {"facing along the kerb: the walk leaves the pavement", Town(15.0f, 270.0f, 20.0f), "leaves the pavement 2.0 m into the walk"},
+      {"facing along the kerb: the walk crosses the lawn", Town(15.0f, 270.0f, 20.0f), "steps onto the lawn Block/Lawn 1.0 m into the walk"},
       {"facing the houses: the walk runs off the pavement's end", Town(15.0f, 0.0f), "leaves the pavement 5.5 m into the walk"},
   };
   for (const Case& c : cases) {
