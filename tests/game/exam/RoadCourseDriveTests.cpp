@@ -36,8 +36,19 @@ constexpr float ONCOMING = 449.5f;        // its oncoming lane, where the meetin
 constexpr float NB_IN = 460.87f;          // the inner northbound lane, x
 constexpr float NB_LINE = 462.62f;        // the northbound lane line, x
 constexpr float NB_KERB_LANE = 464.37f;   // the northbound kerb lane, x
-constexpr float EDGE_LINE_INNER = 466.045f;  // the inner edge of the northbound edge line, x
 constexpr float E_LINE = -663.5f, E_LEFT = -661.75f;  // the eastbound lane line and left lane, z
+
+// The inner edge of the northbound carriageway's edge line, beside which the car pulls over, x,
+// as the road scene paints it.
+float EdgeLineInner() {
+  const json scene = ReadJson(std::filesystem::path(ROADTEST_SOURCE_DIR) / "content/scenes/Game2.json");
+  for (const json& root : scene["roots"])
+    if (root["name"] == "Roads")
+      for (const json& o : root["children"])
+        if (o["name"] == "S1_EdgeE") return o["position"][0].get<float>() - 0.5f * o["components"][0]["size"][0].get<float>();
+  ADD_FAILURE() << "no edge line S1_EdgeE in the road scene";
+  return 0.0f;
+}
 
 // Half the width of each car of the table across its body at the bumpers, m.
 struct Car {
@@ -118,10 +129,11 @@ TEST(RoadCourseDrive, LaneLinesAreJudgedFromTheirItemsEntry) {
 // Pulling over: standing with the right side 5 to 25 cm from the edge line passes, 40 cm from
 // it is too far, for every car of the table.
 TEST(RoadCourseDrive, PullingOverPassesWithin25cmOfTheEdgeLineForEveryCar) {
+  const float edgeLine = EdgeLineInner();
   std::vector<Verdict> verdicts;
   for (const Car& car : kCars)
     for (const float gap : {0.05f, 0.25f, 0.40f}) {
-      const float x = EDGE_LINE_INNER - gap - car.halfWidth;
+      const float x = edgeLine - gap - car.halfWidth;
       const bool passes = gap < 0.3f;
       verdicts.push_back({"standing " + std::to_string(static_cast<int>(gap * 100.0f + 0.5f)) + " cm from the edge line", car.id,
                           {Teleport(x, 492.0f, 0.0f), Signal("right"), Drive({{x, 530.0f}}, 10.0f, true)},
