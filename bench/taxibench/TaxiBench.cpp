@@ -218,11 +218,11 @@ void Shots(Town& town, const std::filesystem::path& dir) {
   rig.Brake(false);
   rig.RunSeconds(2.0);
   {
-    // From the road beside the car, looking across the pavement where the passenger walks off.
+    // From the kerb behind the drop-off point, looking along the pavement the passenger walks.
     const engine::Transform& point = town.Point(9).transform();
     engine::Object& eye = rig.app->CreateObject("ShotCamera");
-    eye.transform().SetPosition(point.TransformPoint({-1.2f, 1.7f, -5.0f}));
-    eye.transform().LookAt(point.TransformPoint({3.5f, 1.0f, 0.0f}));
+    eye.transform().SetPosition(point.TransformPoint({-5.0f, 1.7f, 2.4f}));
+    eye.transform().LookAt(point.TransformPoint({5.0f, 1.0f, -0.5f}));
     auto& lens = eye.AddComponent<engine::CameraComponent>();
     lens.depth = 5.0f;
     lens.fieldOfView = 55.0f;
