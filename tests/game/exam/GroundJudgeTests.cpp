@@ -144,7 +144,9 @@ TEST_F(GroundJudge, EveryCarPassesABayOnlyWhollyInsideIt) {
        [&](const Body& b) { return Pose{sx, 0.05f, kSideBay.z0 - kLine - kClear - b.rear, 0.0f}; }, kSideFail, State::GameOver},
       {"side bay, half on the lane", true,
        [&](const Body& b) { return Pose{kSideBay.x0 - kLine - kClear - b.left, 0.05f, sz, 0.0f}; }, kSideFail, State::GameOver},
-      {"side bay, 3 m beside it", true, [&](const Body&) { return Pose{sx, 0.05f, kSideBay.z1 + 3.0f + 2.4f, 0.0f}; }, kSideFail,
+      {"side bay, 3 m beside it", true, [&](const Body& b) { return Pose{kSideBay.x1 + kLine + 3.0f - b.left, 0.05f, sz, 0.0f}; },
+       kSideFail, State::GameOver},
+      {"side bay, past it on the open ground", true, [&](const Body&) { return Pose{sx, 0.05f, kSideBay.z1 + 3.5f, 0.0f}; }, kSideFail,
        State::GameOver},
       {"side bay, still on the lane", true, [&](const Body&) { return Pose{22.85f, 0.05f, sz, 0.0f}; }, "", State::Testing},
       {"reverse bay, in the middle", false, [&](const Body&) { return Pose{-20.0f, 0.05f, -70.35f, 0.0f}; }, kReversePass,
@@ -227,6 +229,46 @@ TEST_F(GroundJudge, EveryCarPassesTheHillWithItsBumperWithinHalfAMetreOfTheStopL
     }
     EXPECT_EQ(StandAt(hillIn, [&] { return onHill(9.0f, 23.55f); }), "停车位置触碰到边界，扣100分！");
     EXPECT_EQ(state(), State::GameOver);
+  }
+}
+
+// The edges of the curve and of the right-angle turn are their painted lines: a tyre 10 cm over
+// a line's inner edge ends the test, a tyre 5 cm short of it does not. On the straight ends of
+// both zones, for every car of the car table.
+TEST_F(GroundJudge, EveryCarFailsTheCurveAndTheTurnWithAWheelOnTheirLines) {
+  struct Case {
+    const char* name;
+    float x;          // m: the car's centre, heading west
+    float innerEdge;  // m: z of the line's inner edge
+    float side;       // +1: the line lies on the car's right (north), -1 on its left
+  };
+  const Case cases[] = {{"the curve's exit, its south line", -15.0f, 21.325f, -1.0f},
+                        {"the turn's entry, its north line", -31.0f, 24.675f, 1.0f}};
+  const auto& rows = cars().GetLB_CarItem().DataList();
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row->CarName);
+    UseCar(row->Id);
+    // The tyres' outer faces: the wheel nodes of the model, tyres 0.22 m wide at scale 1.
+    const engine::Object* wheel = model().Wheel_Models[1].Get();
+    ASSERT_NE(wheel, nullptr);
+    const float tyre = std::fabs(model().transform().InverseTransformPoint(wheel->transform().position()).x) +
+                       0.11f * wheel->transform().lossyScale().x;
+    for (const Case& c : cases)
+      for (float over : {-0.05f, 0.10f}) {
+        SCOPED_TRACE(std::string(c.name) + (over > 0.0f ? ", 10 cm over" : ", 5 cm short"));
+        Relaunch();
+        rig->Brake(true);
+        Place({c.x, 0.05f, c.innerEdge - c.side * tyre + c.side * over, -90.0f});
+        rig->RunSeconds(0.5);
+        if (over > 0.0f) {
+          EXPECT_EQ(state(), State::GameOver);
+          ASSERT_FALSE(Tips().empty());
+          EXPECT_EQ(Tips().front(), "停车位置触碰到边界，扣100分！");
+        } else {
+          EXPECT_EQ(state(), State::Idle);
+          EXPECT_TRUE(Tips().empty()) << Tips().front();
+        }
+      }
   }
 }
 
