@@ -240,7 +240,10 @@ std::vector<Fault> Faults() {
                {Teleport(22.5f, -29.5f, 0.0f, 0.09f), Drive({{21.5f, -26.0f}, {18.0f, -20.0f}, {18.0f, 10.0f}, {22.5f, 20.0f}}, 8.0f)},
                "停车位置触碰到边界，扣100分！", Ends::Failed, kEndTip});
   f.push_back({"the curve left after its entry, its exit reached round the outside", false,
-               {Teleport(9.5f, 38.0f, -90.0f, 0.09f), Drive({{4.0f, 38.0f}, {0.0f, 39.0f}, {-8.0f, 40.0f}, {-20.0f, 30.0f}, {-20.0f, 23.0f}}, 6.0f)},
+               {Teleport(9.5f, 38.0f, -90.0f, 0.09f),
+                Drive({{6.0f, 38.0f}, {5.2f, 40.5f}, {5.0f, 44.0f}, {-4.0f, 45.0f}, {-14.0f, 42.0f}, {-21.0f, 34.0f}, {-21.0f, 26.0f},
+                       {-17.0f, 23.0f}},
+                      5.0f)},
                "停车位置触碰到边界，扣100分！", Ends::Failed, kEndTip});
   f.push_back({"side parking skipped along the road", false, {Drive({{22.85f, -50.0f}, {22.6f, -34.0f}, {22.5f, -22.0f}}, 9.0f)},
                "离开考试区域，成绩不合格！", Ends::Failed, kEndTip});
