@@ -216,11 +216,16 @@ hill_marks = [
     slope_piece("Line_EBeyond", (AX + RW / 2 + AX + HW + H) / 2, 0.0, UP, RW / 2 - HW - H, "Line", painted=False),
 ]
 target = slope_piece("Target", AX, band_d0, band_d1, LW - LINE, "BPQB", painted=False)
-stopline = slope_piece("StopLine", AX, STOP_D - 0.1, STOP_D + 0.1, LW - LINE, lift=0.002)
+stopline = slope_piece("StopLine", AX, STOP_D - 0.15, STOP_D + 0.15, LW - LINE, lift=0.002)
 ticks = [slope_piece("Tolerance_%s%d" % (s, i), AX + sgn * (HW - 0.35), STOP_D + dd - 0.05, STOP_D + dd + 0.05, 0.5,
                      color=YELLOW, lift=0.002)
          for s, sgn in (("W", -1), ("E", 1)) for i, dd in ((0, -0.5), (1, 0.5))]
 hill.append(obj("HillMarkings", children=hill_marks + [obj("HillTarget", children=[target]), stopline] + ticks))
+# the lane paved over the hill, so that its lines read against it
+hill.append(slope_piece("RampLane", AX, 0.0, UP, LW, color=ASPHALT, lift=-0.006))
+hill.append(obj("PlateauLane", [AX, top + line_h - 0.006, FOOT + UP + PLAT / 2], components=[mesh([LW, 0.008, PLAT], ASPHALT)]))
+hill.append(obj("DownLane", [AX, top / 2 + line_h - 0.006, FOOT + UP + PLAT + DOWN / 2], [G, 0, 0],
+                components=[mesh([LW, 0.008, DOWN / COS_G], ASPHALT)]))
 # lane lines over the plateau and the far slope, and the boundaries over the whole hill
 for side, x in (("W", AX - HW), ("E", AX + HW)):
     hill.append(obj("PlateauLine_" + side, [x, top + line_h, FOOT + UP + PLAT / 2], components=[mesh([LINE, 0.008, PLAT], WHITE)]))
