@@ -67,6 +67,20 @@ Place PlaceOf(const glm::mat4& world, engine::Vec3 centre, engine::Vec3 size) {
   return p;
 }
 
+// A trigger box, to ask whether a point of the ground lies in it.
+struct Trigger {
+  std::string tag;
+  glm::mat4 toBox{1.0f};  // world to the box's own frame, centred
+  engine::Vec3 half{0.0f};
+  bool Covers(engine::Vec3 p) const {
+    const engine::Vec3 q(toBox * glm::vec4(p, 1.0f));
+    return std::fabs(q.x) <= half.x && std::fabs(q.y) <= half.y && std::fabs(q.z) <= half.z;
+  }
+};
+
+constexpr float kLine = 0.15f;   // m: the width of a bay's painted lines
+constexpr float kReach = 2.5f;   // m round a bay within which the rays of a car past its gate can stand
+
 std::string Metres(float v) {
   char text[32];
   std::snprintf(text, sizeof text, "%.2f m", static_cast<double>(v));
@@ -103,11 +117,15 @@ CarSize MeasureCar(const json& carTemplate, const std::string& name) {
   const json* rays = model ? &(*model)["rayStartPos"] : nullptr;
   if (!rays || !rays->is_array() || rays->size() < 2) throw std::runtime_error(name + ": the car template's CarModel has no ray start points");
   car.frontRayZ = -std::numeric_limits<float>::max();
-  for (std::size_t i = 0; i < 2; ++i) {
+  car.sideInset = car.endInset = std::numeric_limits<float>::max();
+  for (std::size_t i = 0; i < rays->size(); ++i) {
     const std::string ref = (*rays)[i].is_object() ? (*rays)[i].value("ref", std::string()) : std::string();
     const auto at = points.find(ref);
     if (at == points.end()) throw std::runtime_error(name + ": the ray start point \"" + ref + "\" is no object of the template");
-    car.frontRayZ = std::max(car.frontRayZ, at->second.z);
+    const engine::Vec3 p = at->second;
+    if (i < 2) car.frontRayZ = std::max(car.frontRayZ, p.z);
+    car.sideInset = std::min({car.sideInset, p.x - x0, x1 - p.x});
+    car.endInset = std::min({car.endInset, p.z - z0, z1 - p.z});
   }
   return car;
 }
@@ -131,6 +149,7 @@ std::vector<Problem> LintGroundCourse(const json& document, const std::string& f
 
   std::map<std::string, std::pair<std::string, Place>> places;  // by name: path and place
   std::vector<std::pair<std::string, Place>> bands;             // triggers under objects tagged "BPQB"
+  std::vector<Trigger> triggers;
   const auto roots = document.find("roots");
   if (roots == document.end() || !roots->is_array()) return problems;
   for (const json& root : *roots)
@@ -138,6 +157,10 @@ std::vector<Problem> LintGroundCourse(const json& document, const std::string& f
       const std::string name = o.value("name", std::string());
       if (const json* mesh = Component(o, "MeshRenderer"); mesh && !places.count(name))
         places[name] = {path, PlaceOf(world, engine::Vec3(0.0f), ReadVec3(*mesh, "size", engine::Vec3(1.0f)))};
+      if (const json* box = Component(o, "BoxCollider"); box && box->value("isTrigger", false))
+        triggers.push_back({o.value("tag", std::string()),
+                            glm::inverse(world * glm::translate(glm::mat4(1.0f), ReadVec3(*box, "center", engine::Vec3(0.0f)))),
+                            ReadVec3(*box, "size", engine::Vec3(1.0f)) * 0.5f});
       if (o.value("tag", "") == "BPQB")
         if (const json* box = Component(o, "BoxCollider"); box && box->value("isTrigger", false))
           bands.push_back({path, PlaceOf(world, ReadVec3(*box, "center", engine::Vec3(0.0f)), ReadVec3(*box, "size", engine::Vec3(1.0f)))});
@@ -171,6 +194,57 @@ std::vector<Problem> LintGroundCourse(const json& document, const std::string& f
         problem(found->second.first, std::string(n.what) + " is " + Metres(has) + ", too small for " + car.name + ", which needs " +
                                          Metres(n.need(car)) + " (" + n.rule + ", with L " + Metres(car.length) + " and W " +
                                          Metres(car.width) + ")");
+  }
+
+  // Round each bay the ground reads as its line wherever a ray of a car that is not wholly in
+  // the bay can stand, and not where the rays of a car wholly inside stand. A ray sits inside
+  // the body by the car's insets; the bay's lines are kLine wide.
+  float side = std::numeric_limits<float>::max(), end = side, sideMost = 0.0f, endMost = 0.0f;
+  for (const CarSize& car : cars) {
+    side = std::min(side, car.sideInset);
+    end = std::min(end, car.endInset);
+    sideMost = std::max(sideMost, car.sideInset);
+    endMost = std::max(endMost, car.endInset);
+  }
+  struct Bay {
+    const char* place;
+    const char* tag;
+    bool openMouth;  // its local +z end opens onto a lane, past which the gate keeps the car
+  };
+  for (const Bay& bay : {Bay{"SideBayInside", "CFTC", false}, Bay{"ReverseBayInside", "AirWall", true}}) {
+    const auto found = places.find(bay.place);
+    if (found == places.end() || cars.empty()) continue;
+    const Place& in = found->second.second;
+    const float hw = 0.5f * in.width, hl = 0.5f * in.length;
+    auto read = [&](float u, float v) {
+      const engine::Vec3 p = in.centre + in.across * u + in.along * v;
+      for (const Trigger& t : triggers)
+        if ((t.tag == bay.tag || t.tag == "AirWall") && t.Covers(p)) return true;
+      return false;
+    };
+    bool untagged = false, tagged = false;
+    constexpr float kStep = 0.05f;  // m
+    for (float u = -hw - kReach; u <= hw + kReach && !(untagged && tagged); u += kStep)
+      for (float v = -hl - kReach; v <= hl + kReach && !(untagged && tagged); v += kStep) {
+        const float du = hw - std::fabs(u), dv = hl - std::fabs(v);  // inside the bay's clear edges (< 0 outside)
+        const bool mouth = bay.openMouth && v > 0.0f;
+        // Wholly inside: each ray at least the car's inset in from the edges.
+        if (du >= side + kStep && dv >= end + kStep) {
+          if (!tagged && read(u, v)) {
+            tagged = true;
+            problem(found->second.first, std::string("a car wholly inside the bay can stand with a ray on ground tagged \"") +
+                                             bay.tag + "\" at " + Metres(u) + " across, " + Metres(v) + " along its middle");
+          }
+        } else if (du < sideMost - kLine - kStep || dv < endMost - kLine - kStep) {
+          // A body past a line's outer edge; beyond the open mouth only its edge strip counts.
+          if (mouth && v > hl) continue;
+          if (!untagged && !read(u, v)) {
+            untagged = true;
+            problem(found->second.first, std::string("a car past the bay's lines can stand with a ray on ground not tagged \"") +
+                                             bay.tag + "\" at " + Metres(u) + " across, " + Metres(v) + " along its middle");
+          }
+        }
+      }
   }
 
   // The hill: the front bumper stands within 0.5 m of the stop line whenever a front ray

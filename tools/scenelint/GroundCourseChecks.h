@@ -13,6 +13,10 @@
 //   "ReverseBayLane" (the lane in front of it): at least 1.5 L wide.
 // - "SideBayInside": at least 1.5 L + 1 m long and W + 0.8 m wide; "SideBayLane" at least
 //   1.5 W + 0.8 m wide.
+//   Round both bays the ground the judge's rays read carries the failing tag ("CFTC", "AirWall")
+//   wherever a ray of a car not wholly inside (its body past a line's outer edge) can stand,
+//   within 2.5 m, and not where the rays of a car wholly inside stand. The reverse bay's local
+//   +z end is its mouth onto the lane, which the judge's gate keeps the car's rays behind.
 // - "StopLine" across the hill and the trigger of the object tagged "BPQB" (the band the two
 //   front rays must stand over).
 #include <filesystem>
@@ -31,6 +35,8 @@ struct CarSize {
   float width = 0.0f;       // m, overall, along the car's x
   float front = 0.0f;       // m: the body's front end (largest z) in the car's frame
   float frontRayZ = 0.0f;   // m: the foremost of the judge's ray points, in the car's frame
+  float sideInset = 0.0f;   // m: the least distance from a ray point in to the body's side
+  float endInset = 0.0f;    // m: the least distance from a ray point in to the body's front or rear
 };
 
 // Measures one car template (its document's root object with its `CarModel`).

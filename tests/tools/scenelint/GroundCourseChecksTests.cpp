@@ -43,6 +43,8 @@ TEST(GroundCourseChecks, TheCarsAreMeasuredOverallOnTheirTemplates) {
     EXPECT_NEAR(cars[i].length, want[i].length, 0.005f);
     EXPECT_NEAR(cars[i].width, want[i].width, 0.005f);
     EXPECT_NEAR(cars[i].front - cars[i].frontRayZ, 0.33f, 0.005f) << "the front rays behind the bumper";
+    EXPECT_NEAR(cars[i].sideInset, 0.30f, 0.005f) << "the rays inside the mirrors";
+    EXPECT_NEAR(cars[i].endInset, 0.33f, 0.005f) << "the rays inside the bumpers";
   }
 }
 
@@ -76,6 +78,18 @@ TEST(GroundCourseChecks, ABayOrLaneTooSmallOrAWideStopBandIsNamedWithTheCar) {
        "too small for Car_1001, which needs 3.89 m (1.5 W + 0.8"},
       {"the stop band 2 m long", [&](json& d) { (*Find(d, "Target"))["components"][0]["size"][2] = 2.0; },
        "Roads/Hill/HillMarkings/HillTarget/Target", "passes Car_1001 with its front bumper from"},
+      // the ground behind the reverse bay's row left untagged, as the neighbouring bays were
+      {"the ground behind the reverse bay untagged", [&](json& d) { (*Find(d, "ReverseBayTag_S"))["tag"] = "Ground"; },
+       "Roads/ReverseBays/ReverseBayInside", "a car past the bay's lines can stand with a ray on ground not tagged \"AirWall\""},
+      // only the side bay's lines tagged
+      {"the ground round the side bay untagged", [&](json& d) { (*Find(d, "SideParkingTags"))["children"] = json::array(); },
+       "Roads/SideParkingBay/SideBayInside", "a car past the bay's lines can stand with a ray on ground not tagged \"CFTC\""},
+      {"the side bay's tag reaching 0.5 m into it", [&](json& d) {
+         json& west = *Find(d, "SideBayTag_W");
+         west["components"][0]["size"][0] = west["components"][0]["size"][0].get<double>() + 0.5;
+         west["position"][0] = west["position"][0].get<double>() + 0.25;
+       },
+       "Roads/SideParkingBay/SideBayInside", "a car wholly inside the bay can stand with a ray on ground tagged \"CFTC\""},
       {"no reverse bay", [&](json& d) { (*Find(d, "ReverseBayInside"))["name"] = "Gone"; }, "",
        "no \"ReverseBayInside\" to measure the reverse-parking bay's length by"},
   };
