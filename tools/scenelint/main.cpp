@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "tools/scenelint/GroundCourseChecks.h"
+#include "tools/scenelint/RoadCourseChecks.h"
 #include "tools/scenelint/SceneLint.h"
+#include "tools/scenelint/TownWalkChecks.h"
 
 namespace {
 
@@ -53,11 +55,19 @@ int main(int argc, char** argv) {
     const std::vector<scenelint::CarSize> cars =
         carTable.empty() ? std::vector<scenelint::CarSize>{} : scenelint::MeasureCars(ReadJson(carTable), templates);
     for (const auto& [file, test] : scenes) {
-      const nlohmann::json scene = ReadJson(file);
-      const auto found = scenelint::LintScene(scene, file, test);
+      const nlohmann::json document = ReadJson(file);
+      const auto found = scenelint::LintScene(document, file, test);
       problems.insert(problems.end(), found.begin(), found.end());
+      if (test == scenelint::Test::Road) {
+        const auto lines = scenelint::LintLaneLines(document, file);
+        problems.insert(problems.end(), lines.begin(), lines.end());
+      }
+      if (test == scenelint::Test::Free) {
+        const auto walks = scenelint::LintDropOffWalks(document, file);
+        problems.insert(problems.end(), walks.begin(), walks.end());
+      }
       if (test == scenelint::Test::Ground && !carTable.empty()) {
-        const auto course = scenelint::LintGroundCourse(scene, file, cars);
+        const auto course = scenelint::LintGroundCourse(document, file, cars);
         problems.insert(problems.end(), course.begin(), course.end());
       }
     }
