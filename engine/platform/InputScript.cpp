@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/Input.h"
+#include "engine/serial/JsonText.h"
 
 namespace engine {
 
@@ -176,10 +178,12 @@ void InputScript::LoadJson(const nlohmann::json& document, std::string_view sour
 void InputScript::LoadFile(const std::filesystem::path& path) {
   std::ifstream in(path);
   if (!in) throw InputScriptError(path.string() + ": cannot open the input script");
+  std::stringstream text;
+  text << in.rdbuf();
   nlohmann::json document;
   try {
-    document = nlohmann::json::parse(in);
-  } catch (const nlohmann::json::parse_error& e) {
+    document = ParseJsonText(text.str());
+  } catch (const JsonTextError& e) {
     throw InputScriptError(path.string() + ": not valid JSON: " + e.what());
   }
   LoadJson(document, path.string());

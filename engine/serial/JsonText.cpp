@@ -1,0 +1,112 @@
+#include "engine/serial/JsonText.h"
+
+namespace engine {
+namespace {
+
+using Json = nlohmann::json;
+using Event = Json::parse_event_t;
+
+// Thrown out of the parser's callback to stop it before it builds a level too many.
+struct TooDeep {};
+
+// The library's messages start with their own tag ("[json.exception.parse_error.101] "),
+// which tells a player nothing.
+std::string WithoutTag(const char* what) {
+  std::string text(what);
+  if (!text.empty() && text.front() == '[')
+    if (const auto end = text.find("] "); end != std::string::npos) text.erase(0, end + 2);
+  return text;
+}
+
+// Cuts at a character boundary, so an excerpt of UTF-8 text stays UTF-8.
+void CutTo(std::string& text, std::size_t size) {
+  if (text.size() <= size) return;
+  while (size > 0 && (static_cast<unsigned char>(text[size]) & 0xC0) == 0x80) --size;
+  text.resize(size);
+}
+
+constexpr int kExcerptDepth = 32;
+
+// Writes `value` into `out` until `out` holds more than `budget` characters.
+void Append(const Json& value, std::string& out, std::size_t budget, int depth) {
+  if (out.size() > budget) return;
+  if (depth > kExcerptDepth) {
+    out += "...";
+    return;
+  }
+  switch (value.type()) {
+    case Json::value_t::object: {
+      out += '{';
+      bool first = true;
+      for (auto it = value.begin(); it != value.end() && out.size() <= budget; ++it) {
+        if (!first) out += ',';
+        first = false;
+        Append(Json(it.key()), out, budget, depth + 1);
+        out += ':';
+        Append(it.value(), out, budget, depth + 1);
+      }
+      out += '}';
+      return;
+    }
+    case Json::value_t::array: {
+      out += '[';
+      bool first = true;
+      for (auto it = value.begin(); it != value.end() && out.size() <= budget; ++it) {
+        if (!first) out += ',';
+        first = false;
+        Append(*it, out, budget, depth + 1);
+      }
+      out += ']';
+      return;
+    }
+    case Json::value_t::string: {
+      std::string text = value.get_ref<const std::string&>();
+      CutTo(text, budget + 1);
+      out += Json(std::move(text)).dump(-1, ' ', false, Json::error_handler_t::replace);
+      return;
+    }
+    default:
+      out += value.dump();
+      return;
+  }
+}
+
+}  // namespace
+
+Json ParseJsonText(std::string_view text, int maxDepth) {
+  // Which element of a top-level array is being read, for messages that name a script's step.
+  bool topIsArray = false;
+  std::size_t elementsRead = 0;
+  const Json::parser_callback_t watch = [&](int depth, Event event, Json&) {
+    if (event == Event::object_start || event == Event::array_start) {
+      if (depth == 0) topIsArray = event == Event::array_start;
+      if (depth + 1 > maxDepth) throw TooDeep{};
+    } else if (depth == 1 && topIsArray && (event == Event::value || event == Event::object_end || event == Event::array_end)) {
+      ++elementsRead;
+    }
+    return true;
+  };
+  const auto element = [&]() -> std::optional<std::size_t> {
+    if (!topIsArray) return std::nullopt;
+    return elementsRead;
+  };
+  try {
+    return Json::parse(text.begin(), text.end(), watch);
+  } catch (const TooDeep&) {
+    throw JsonTextError("arrays and objects nested deeper than " + std::to_string(maxDepth) + " levels", element());
+  } catch (const Json::exception& e) {
+    throw JsonTextError(WithoutTag(e.what()), element());
+  }
+}
+
+std::string JsonExcerpt(const Json& value, std::size_t maxChars) {
+  constexpr std::string_view kCut = "...";
+  std::string out;
+  Append(value, out, maxChars, 0);
+  if (out.size() <= maxChars) return out;
+  CutTo(out, maxChars > kCut.size() ? maxChars - kCut.size() : 0);
+  out += kCut;
+  return out;
+}
+
+}  // namespace engine
