@@ -226,17 +226,20 @@ std::shared_ptr<AsyncOperation> AssetPackage::InitializeAsync(InitializeParamete
       [this, op, mode, builtin, sandbox, manifests, name] {
         std::shared_ptr<const PackageManifest> manifest;
         std::string error;
-        if (mode == PlayMode::Host && fs::exists(sandbox / VersionFileName(name))) {
+        // Whatever goes wrong here fails the operation: one left unfinished would hold the
+        // start-up forever without a word.
+        std::error_code ec;
+        if (mode == PlayMode::Host && fs::exists(sandbox / VersionFileName(name), ec)) {
           try {
             manifest = ReadLocalManifest(sandbox / VersionFileName(name), manifests, name);
-          } catch (const AssetError& e) {
+          } catch (const std::exception& e) {
             engine::Log::Warning(std::string("saved package version is unusable, using the built-in one: ") + e.what());
           }
         }
         if (!manifest) {
           try {
             manifest = ReadLocalManifest(builtin / VersionFileName(name), builtin, name);
-          } catch (const AssetError& e) {
+          } catch (const std::exception& e) {
             error = "package " + Quote(name) + ": " + e.what();
           }
         }

@@ -9,13 +9,33 @@ using Event = Json::parse_event_t;
 // Thrown out of the parser's callback to stop it before it builds a level too many.
 struct TooDeep {};
 
+// Bytes that are no UTF-8 character become U+FFFD: the library quotes what it last read, and a
+// message must not carry the bad bytes of the file on to a terminal or a log.
+std::string Printable(const std::string& text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size();) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    const std::size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+    bool ok = n > 0 && i + n <= text.size();
+    for (std::size_t k = 1; ok && k < n; ++k) ok = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
+    if (ok) {
+      out.append(text, i, n);
+      i += n;
+    } else {
+      out += "\xEF\xBF\xBD";
+      ++i;
+    }
+  }
+  return out;
+}
+
 // The library's messages start with their own tag ("[json.exception.parse_error.101] "),
 // which tells a player nothing.
 std::string WithoutTag(const char* what) {
   std::string text(what);
   if (!text.empty() && text.front() == '[')
     if (const auto end = text.find("] "); end != std::string::npos) text.erase(0, end + 2);
-  return text;
+  return Printable(text);
 }
 
 // Cuts at a character boundary, so an excerpt of UTF-8 text stays UTF-8.

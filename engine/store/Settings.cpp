@@ -89,7 +89,10 @@ void ReadLayer(const std::filesystem::path& path, Layering& layering) {
     doc = ParseJsonText(ReadWholeFile(path));
     if (!doc.is_object()) throw std::runtime_error("not a JSON object of settings");
   } catch (const std::exception& e) {
-    const std::string message = path.string() + ": settings unreadable (" + e.what() + "); this file is left out";
+    // The reader's own messages name the file already.
+    std::string why = e.what();
+    if (const std::string named = path.string() + ": "; why.starts_with(named)) why.erase(0, named.size());
+    const std::string message = path.string() + ": settings unreadable (" + why + "); none of its settings is used";
     Log::Error(message);
     layering.out.problems.push_back(message);
     return;
