@@ -106,12 +106,13 @@ const Loaded& Values() {
   if (!gLoaded || gFileFolder != DataFolder::Persistent() || gDefaultsFolder != DataFolder::ReadOnly()) {
     gFileFolder = DataFolder::Persistent();
     gDefaultsFolder = DataFolder::ReadOnly();
-    gLoaded.emplace();
-    Layering layering{*gLoaded, {}};
+    Loaded loaded;
+    Layering layering{loaded, {}};
     ReadLayer(gDefaultsFolder / "settings.json", layering);
     ReadLayer(gFileFolder / "settings.json", layering);
     for (const auto& [key, value] : gOverrides) layering.Put("--set", key, value);
     layering.Finish();
+    gLoaded = std::move(loaded);
   }
   return *gLoaded;
 }
