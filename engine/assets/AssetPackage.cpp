@@ -226,20 +226,17 @@ std::shared_ptr<AsyncOperation> AssetPackage::InitializeAsync(InitializeParamete
       [this, op, mode, builtin, sandbox, manifests, name] {
         std::shared_ptr<const PackageManifest> manifest;
         std::string error;
-        // Whatever goes wrong here fails the operation: one left unfinished would hold the
-        // start-up forever without a word.
-        std::error_code ec;
-        if (mode == PlayMode::Host && fs::exists(sandbox / VersionFileName(name), ec)) {
+        if (mode == PlayMode::Host && fs::exists(sandbox / VersionFileName(name))) {
           try {
             manifest = ReadLocalManifest(sandbox / VersionFileName(name), manifests, name);
-          } catch (const std::exception& e) {
+          } catch (const AssetError& e) {
             engine::Log::Warning(std::string("saved package version is unusable, using the built-in one: ") + e.what());
           }
         }
         if (!manifest) {
           try {
             manifest = ReadLocalManifest(builtin / VersionFileName(name), builtin, name);
-          } catch (const std::exception& e) {
+          } catch (const AssetError& e) {
             error = "package " + Quote(name) + ": " + e.what();
           }
         }
