@@ -139,7 +139,7 @@ void InputScript::LoadJson(const nlohmann::json& document, std::string_view sour
     if (item.contains("key")) {
       if (!item["key"].is_string()) Fail(sourceName, i, "\"key\" must be a key name");
       const auto key = KeyFromName(item["key"].get<std::string>());
-      if (!key) Fail(sourceName, i, "unknown key \"" + item["key"].get<std::string>() + "\"");
+      if (!key) Fail(sourceName, i, "unknown key " + JsonExcerpt(item["key"]));
       if (action == "down") parsed.PressKey(*key);
       else if (action == "up") parsed.ReleaseKey(*key);
       else if (action == "tap") parsed.TapKey(*key);

@@ -4,11 +4,6 @@ namespace engine {
 namespace {
 
 using Json = nlohmann::json;
-using Event = Json::parse_event_t;
-
-// Thrown out of the parser's callback to stop it before it builds a level too many.
-struct TooDeep {};
-
 // Bytes that are no UTF-8 character become U+FFFD: the library quotes what it last read, and a
 // message must not carry the bad bytes of the file on to a terminal or a log.
 std::string Printable(const std::string& text) {
@@ -93,31 +88,9 @@ void Append(const Json& value, std::string& out, std::size_t budget, int depth) 
 
 }  // namespace
 
-Json ParseJsonText(std::string_view text, int maxDepth) {
-  // Which element of a top-level array is being read, for messages that name a script's step.
-  bool topIsArray = false;
-  std::size_t elementsRead = 0;
-  const Json::parser_callback_t watch = [&](int depth, Event event, Json&) {
-    if (event == Event::object_start || event == Event::array_start) {
-      if (depth == 0) topIsArray = event == Event::array_start;
-      if (depth + 1 > maxDepth) throw TooDeep{};
-    } else if (depth == 1 && topIsArray && (event == Event::value || event == Event::object_end || event == Event::array_end)) {
-      ++elementsRead;
-    }
-    return true;
-  };
-  const auto element = [&]() -> std::optional<std::size_t> {
-    if (!topIsArray) return std::nullopt;
-    return elementsRead;
-  };
-  try {
-    return Json::parse(text.begin(), text.end(), watch);
-  } catch (const TooDeep&) {
-    throw JsonTextError("arrays and objects nested deeper than " + std::to_string(maxDepth) + " levels", element());
-  } catch (const Json::exception& e) {
-    throw JsonTextError(WithoutTag(e.what()), element());
-  }
-}
+Json ParseJsonText(std::string_view text, int maxDepth) { return ParseJsonTextAs<Json>(text, maxDepth); }
+
+std::string detail::JsonTextMessage(const char* what) { return WithoutTag(what); }
 
 std::string JsonExcerpt(const Json& value, std::size_t maxChars) {
   constexpr std::string_view kCut = "...";

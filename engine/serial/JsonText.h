@@ -34,6 +34,45 @@ class JsonTextError : public std::runtime_error {
 // beyond a double, and arrays and objects nested deeper than `maxDepth`.
 nlohmann::json ParseJsonText(std::string_view text, int maxDepth = kMaxJsonDepth);
 
+// The same into another kind of JSON tree (a table source whose numbers are floats, so that a
+// number beyond a float is refused as it is read).
+template <class JsonT>
+JsonT ParseJsonTextAs(std::string_view text, int maxDepth = kMaxJsonDepth);
+
+namespace detail {
+// The library's message for a player: without its tag, UTF-8 whatever bytes it quotes.
+std::string JsonTextMessage(const char* what);
+}  // namespace detail
+
+template <class JsonT>
+JsonT ParseJsonTextAs(std::string_view text, int maxDepth) {
+  using Event = typename JsonT::parse_event_t;
+  struct TooDeep {};  // thrown out of the parser's callback before it builds a level too many
+  // Which element of a top-level array is being read, for messages that name a script's step.
+  bool topIsArray = false;
+  std::size_t elementsRead = 0;
+  const typename JsonT::parser_callback_t watch = [&](int depth, Event event, JsonT&) {
+    if (event == Event::object_start || event == Event::array_start) {
+      if (depth == 0) topIsArray = event == Event::array_start;
+      if (depth + 1 > maxDepth) throw TooDeep{};
+    } else if (depth == 1 && topIsArray && (event == Event::value || event == Event::object_end || event == Event::array_end)) {
+      ++elementsRead;
+    }
+    return true;
+  };
+  const auto element = [&]() -> std::optional<std::size_t> {
+    if (!topIsArray) return std::nullopt;
+    return elementsRead;
+  };
+  try {
+    return JsonT::parse(text.begin(), text.end(), watch);
+  } catch (const TooDeep&) {
+    throw JsonTextError("arrays and objects nested deeper than " + std::to_string(maxDepth) + " levels", element());
+  } catch (const typename JsonT::exception& e) {
+    throw JsonTextError(detail::JsonTextMessage(e.what()), element());
+  }
+}
+
 // At most `maxChars` characters of `value` written as JSON, ending in "..." when cut short;
 // only what is shown is ever serialised, however large or deep the value. For messages that
 // quote a bad value.

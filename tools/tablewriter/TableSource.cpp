@@ -189,8 +189,8 @@ template <class TRecord, class TFrom>
 std::vector<TRecord> RowsFrom(const std::string& jsonText, const std::string& sourceName, TFrom from) {
   Json doc;
   try {
-    doc = engine::ParseJsonText(jsonText);
-  } catch (const engine::JsonTextError& e) {  // syntax errors, numbers beyond a double, too deep
+    doc = engine::ParseJsonTextAs<Json>(jsonText);
+  } catch (const engine::JsonTextError& e) {  // syntax errors, numbers beyond a float's range, too deep
     throw TableSourceError(sourceName + ": not valid JSON: " + e.what());
   }
   if (!doc.is_array()) throw TableSourceError(sourceName + ": must be an array of rows");
