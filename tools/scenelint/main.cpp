@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "tools/scenelint/RoadCourseChecks.h"
 #include "tools/scenelint/SceneLint.h"
+#include "tools/scenelint/TownWalkChecks.h"
 #include "engine/serial/JsonText.h"
 
 namespace {
@@ -50,8 +52,17 @@ int main(int argc, char** argv) {
   std::vector<scenelint::Problem> problems;
   try {
     for (const auto& [file, test] : scenes) {
-      const auto found = scenelint::LintScene(ReadJson(file), file, test);
+      const nlohmann::json document = ReadJson(file);
+      const auto found = scenelint::LintScene(document, file, test);
       problems.insert(problems.end(), found.begin(), found.end());
+      if (test == scenelint::Test::Road) {
+        const auto lines = scenelint::LintLaneLines(document, file);
+        problems.insert(problems.end(), lines.begin(), lines.end());
+      }
+      if (test == scenelint::Test::Free) {
+        const auto walks = scenelint::LintDropOffWalks(document, file);
+        problems.insert(problems.end(), walks.begin(), walks.end());
+      }
     }
     const auto found = scenelint::LintPrompts(ReadJson(clips), clips);
     problems.insert(problems.end(), found.begin(), found.end());

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -73,24 +74,33 @@ TEST(ExamDrive, TheWholeClosedGroundTestPasses) {
                            });
 }
 
-TEST(ExamDrive, TheWholeRoadTestPasses) {
-  const DriveRun run = RunScript(ReadJson(kDrives / "Game2Good.json"), "game2");
-  ExpectPassedInOrder(run, {
-                               {"HC", "进入会车路段！", "进入会车路段", "会车项目合格！"},
-                               {"RXHD", "通过人行横道！", "通过人行横道", "通过人行道路口合格！"},
-                               {"TGLK", "通过路口！", "通过路口", "通过路口合格！"},
-                               {"TGGJZTone", "通过公交站台！", "通过公交站台", "通过公交站台合格！"},
-                               {"LKYZW", "路口右转弯！", "路口右转弯", ""},
-                               {"CC", "超车！", "超车", "超车合格！"},
-                               {"DT", "掉头！", "掉头", "掉头合格！"},
-                               {"BGCD1", "变更车道！", "变更车道", "变更车道合格！"},
-                               {"JJDWCZ", "加减挡位操作！", "加减挡位操作", "加减挡位操作合格！"},
-                               {"LKZZW", "路口左转弯！", "路口左转弯", ""},
-                               {"TGGJZTtwo", "通过公交站台！", "通过公交站台", "通过公交站台合格！"},
-                               {"QFXX", "前方学校！", "前方学校", "通过学校合格！"},
-                               {"ZXXS", "直线行驶！", "直线行驶", "直线行驶合格！"},
-                               {"KBTC", "靠边停车！", "靠边停车", "靠边停车合格！"},
-                           });
+// The same good drive passes in every car of the table (chosen in the saved record), whose
+// widths differ at the pull-over kerb.
+TEST(ExamDrive, TheWholeRoadTestPassesInEveryCar) {
+  const auto base = testsupport::ScratchFolder();
+  for (const int car : {1001, 1003, 1004}) {
+    SCOPED_TRACE(car);
+    const auto dir = base / ("game2_" + std::to_string(car));
+    std::filesystem::create_directories(dir / "data");
+    std::ofstream(dir / "data" / "Data.json") << json({{"carData", {{"currentCarItemId", car}, {"UnlockCarId", {1001, 1003, 1004}}}}}).dump();
+    const DriveRun run = RunScriptIn(ReadJson(kDrives / "Game2Good.json"), dir);
+    ExpectPassedInOrder(run, {
+                                 {"HC", "进入会车路段！", "进入会车路段", "会车项目合格！"},
+                                 {"RXHD", "通过人行横道！", "通过人行横道", "通过人行道路口合格！"},
+                                 {"TGLK", "通过路口！", "通过路口", "通过路口合格！"},
+                                 {"TGGJZTone", "通过公交站台！", "通过公交站台", "通过公交站台合格！"},
+                                 {"LKYZW", "路口右转弯！", "路口右转弯", ""},
+                                 {"CC", "超车！", "超车", "超车合格！"},
+                                 {"DT", "掉头！", "掉头", "掉头合格！"},
+                                 {"BGCD1", "变更车道！", "变更车道", "变更车道合格！"},
+                                 {"JJDWCZ", "加减挡位操作！", "加减挡位操作", "加减挡位操作合格！"},
+                                 {"LKZZW", "路口左转弯！", "路口左转弯", ""},
+                                 {"TGGJZTtwo", "通过公交站台！", "通过公交站台", "通过公交站台合格！"},
+                                 {"QFXX", "前方学校！", "前方学校", "通过学校合格！"},
+                                 {"ZXXS", "直线行驶！", "直线行驶", "直线行驶合格！"},
+                                 {"KBTC", "靠边停车！", "靠边停车", "靠边停车合格！"},
+                             });
+  }
 }
 
 // A car run off the road town's carriageway stops at the wall of the house beside it instead of

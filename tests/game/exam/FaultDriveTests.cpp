@@ -60,7 +60,7 @@ std::vector<json> Practice() {
 constexpr float SB = 446.0f;                             // southbound, x
 constexpr float W_OUT = -654.75f, W_IN = -658.25f;       // westbound kerb and overtaking lanes, z
 constexpr float E_LEFT = -661.75f, E_KERB = -665.25f;    // eastbound left and kerb lanes, z
-constexpr float NB = 460.75f, NB_KERB = 465.15f;         // northbound inner lane; at the kerb, x
+constexpr float NB = 460.87f, NB_KERB = 464.97f;         // northbound inner lane; at the kerb, x
 const Path kRightTurn = Join(Join({{SB, -648.75f}}, Arc(SB - 6.0f, -648.75f, 6.0f, 0.0f, -90.0f)), {{420.0f, W_OUT}});
 const Path kLeftTurn = Join(Join({{NB - 8.0f, E_LEFT}}, Arc(NB - 8.0f, E_LEFT + 8.0f, 8.0f, -90.0f, 0.0f)), {{NB, -625.0f}});
 const float kUTurnRadius = (W_OUT - E_KERB) / 2.0f;
@@ -93,7 +93,7 @@ std::vector<Fault> Faults() {
   std::vector<Fault> f;
   // ---- the road test ----
   f.push_back({"meeting traffic below the speed window", true,
-               {Teleport(SB, 506.0f, 180.0f), Gear("two"), Drive({{SB, 278.0f}}, 15.0f)}, "会车速度过快！", Ends::Failed, kRoadEndTip});
+               {Teleport(SB, 506.0f, 180.0f), Gear("two"), Drive({{SB, 278.0f}}, 15.0f)}, "会车速度过慢！", Ends::Failed, kRoadEndTip});
   f.push_back({"the zebra crossing without the brake", true,
                {Teleport(SB, 170.0f, 180.0f), Gear("two"), Drive({{SB, 100.0f}}, 40.0f)}, "通过路口未踩刹车！", Ends::Failed, kRoadEndTip});
   f.push_back({"the zebra crossing at a crawl", true, {Teleport(SB, 166.0f, 180.0f), Drive({{SB, 102.0f}}, 2.5f)},
