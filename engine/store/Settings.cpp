@@ -42,12 +42,14 @@ std::string Shown(const SettingSpec* spec, const nlohmann::json& value) {
 // layer below stands; what it comes to is said once every layer is in.
 struct Layering {
   Loaded& out;
-  std::vector<std::pair<std::string, std::string>> rejected;  // key, the start of its message
+  // In the order met: the key and the start of its message, or no key and the whole message
+  // (a key nothing reads, a file that cannot be read).
+  std::vector<std::pair<std::optional<std::string>, std::string>> rejected;
 
   void Put(const std::string& origin, const std::string& key, const nlohmann::json& value) {
     const SettingSpec* spec = SpecOf(key);
     if (!gSpecs.empty() && !spec) {
-      out.problems.push_back(origin + ": unknown setting " + JsonExcerpt(key) + " = " + Shown(nullptr, value) + "; ignored");
+      rejected.emplace_back(std::nullopt, origin + ": unknown setting " + JsonExcerpt(key) + " = " + Shown(nullptr, value) + "; ignored");
       return;
     }
     const std::string start = origin + ": setting " + JsonExcerpt(key) + " = " + Shown(spec, value) + " is not ";
@@ -66,7 +68,12 @@ struct Layering {
   }
 
   void Finish() {
-    for (const auto& [key, message] : rejected) {
+    for (const auto& [unread, message] : rejected) {
+      if (!unread) {
+        out.problems.push_back(message);
+        continue;
+      }
+      const std::string& key = *unread;
       const SettingSpec* spec = SpecOf(key);
       const auto it = out.values.find(key);
       std::string used;
@@ -94,7 +101,7 @@ void ReadLayer(const std::filesystem::path& path, Layering& layering) {
     if (const std::string named = path.string() + ": "; why.starts_with(named)) why.erase(0, named.size());
     const std::string message = path.string() + ": settings unreadable (" + why + "); none of its settings is used";
     Log::Error(message);
-    layering.out.problems.push_back(message);
+    layering.rejected.emplace_back(std::nullopt, message);
     return;
   }
   for (auto it = doc.begin(); it != doc.end(); ++it) layering.Put(path.string(), it.key(), it.value());
