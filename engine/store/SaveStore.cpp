@@ -2,6 +2,7 @@
 
 #include "engine/store/AtomicFile.h"
 #include "engine/store/DataFolder.h"
+#include "engine/serial/JsonText.h"
 
 namespace engine {
 namespace {
@@ -33,8 +34,8 @@ nlohmann::json SaveStore::Load(const std::string& key) {
     throw StoreError(e.what());
   }
   try {
-    return nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
+    return ParseJsonText(text);
+  } catch (const JsonTextError& e) {
     throw StoreError(path.string() + ": not a readable record: " + e.what());
   }
 }

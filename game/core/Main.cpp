@@ -75,24 +75,46 @@ void Main::Start() {
 }
 
 Task<void> Main::StartInit(std::shared_ptr<BootState> state) {
-  // Numbers are formatted with "." everywhere already (no locale-dependent formatting is used).
-  SpriteTool::InitSelf();
-  GameCamera::Instance().InitSelf();
-  EventTool::InitSelf();
-  Main* boot = dynamic_cast<Main*>(state->bootComponent.Get());
-  if (boot) InitTasks(*state, *boot);
+  // Every step of the start-up fails the same way, the ones before the task list included (the
+  // analytics start reads the settings, for one): the reason goes to the loading screen.
+  try {
+    // Numbers are formatted with "." everywhere already (no locale-dependent formatting is used).
+    SpriteTool::InitSelf();
+    GameCamera::Instance().InitSelf();
+    EventTool::InitSelf();
+    Main* boot = dynamic_cast<Main*>(state->bootComponent.Get());
+    if (boot) InitTasks(*state, *boot);
+  } catch (const std::exception& e) {
+    BootFailed(*state, e.what());
+    co_return;
+  } catch (...) {
+    BootFailed(*state, "an error of unknown kind");
+    co_return;
+  }
   co_await RunStartUp(state);
 }
 
+void Main::BootFailed(BootState& state, const std::string& error) {
+  bootError = error.empty() ? std::string("an error without a message") : error;
+  Log::Error(std::string("启动任务失败: ") + bootError);
+  if (state.showError) state.showError(bootError);
+  if (onBootFailed) onBootFailed(bootError);
+}
+
 Task<void> Main::RunStartUp(std::shared_ptr<BootState> state) {
+  // A failure stops the chain where it is; the later tasks never start.
+  std::string failure;
   try {
     co_await ExcuteTasks(state);
   } catch (const std::exception& e) {
-    bootError = e.what();
-    Log::Error(std::string("启动任务失败: ") + bootError);
-    if (state->showError) state->showError(bootError);
-    if (onBootFailed) onBootFailed(bootError);
-    throw;
+    failure = e.what();
+    if (failure.empty()) failure = "an error without a message";
+  } catch (...) {
+    failure = "an error of unknown kind";
+  }
+  if (!failure.empty()) {
+    BootFailed(*state, failure);
+    co_return;
   }
   CheckNetWork::Instance().InitNetCheck();
   OnInitSuccess();

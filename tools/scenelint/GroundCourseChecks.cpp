@@ -7,10 +7,12 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <sstream>
 
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Math.h"
+#include "engine/serial/JsonText.h"
 
 namespace scenelint {
 namespace {
@@ -138,7 +140,15 @@ std::vector<CarSize> MeasureCars(const json& carTable, const std::filesystem::pa
     const std::filesystem::path file = templates / (name + ".json");
     std::ifstream in(file);
     if (name.empty() || !in) throw std::runtime_error(file.string() + ": cannot open the template of car \"" + name + "\"");
-    cars.push_back(MeasureCar(json::parse(in), name));
+    std::stringstream text;
+    text << in.rdbuf();
+    json doc;
+    try {
+      doc = engine::ParseJsonText(text.str());
+    } catch (const engine::JsonTextError& e) {
+      throw std::runtime_error(file.string() + ": not JSON: " + e.what());
+    }
+    cars.push_back(MeasureCar(doc, name));
   }
   return cars;
 }

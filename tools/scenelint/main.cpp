@@ -4,6 +4,7 @@
 // Checks the drive scenes and the prompt clips as the build step does (SceneLint.h says what);
 // prints each problem as "file: object: what" and exits 1 when there is one.
 #include <cstdio>
+#include <sstream>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "tools/scenelint/RoadCourseChecks.h"
 #include "tools/scenelint/SceneLint.h"
 #include "tools/scenelint/TownWalkChecks.h"
+#include "engine/serial/JsonText.h"
 
 namespace {
 
@@ -23,9 +25,11 @@ int Usage() {
 nlohmann::json ReadJson(const std::string& file) {
   std::ifstream in(file);
   if (!in) throw std::runtime_error(file + ": cannot open");
+  std::stringstream text;
+  text << in.rdbuf();
   try {
-    return nlohmann::json::parse(in);
-  } catch (const nlohmann::json::parse_error& e) {
+    return engine::ParseJsonText(text.str());
+  } catch (const engine::JsonTextError& e) {
     throw std::runtime_error(file + ": not JSON: " + e.what());
   }
 }

@@ -48,17 +48,18 @@ TEST(FlowEndToEnd, TheBootEndsOnTheHomeScreenWithItsMusic) {
 }
 
 // Without a network the home screen does not stay: the game quits at its opening, says why on
-// standard error and logs the reason, long before the run's time is up.
+// standard error and logs the reason, long before the run's time is up. The quit is the log's
+// last line, though the home screen goes on opening after it.
 TEST(FlowEndToEnd, TheHomeScreenQuitsWhenNoNetworkIsReachable) {
   std::string errors;
-  const auto events = RunGame(json::array({kHome, {{"hold", 30}}}), "offline", "--seconds 60 --set network=off", &errors);
-  const long home = Find(events, Panel("UIHomePanel", "open"));
+  const auto events = RunGame(json::array({{{"hold", 30}}}), "offline", "--seconds 60 --set network=off", &errors);
+  const long music = Find(events, {{"event", "sound"}, {"clip", "背景音乐"}, {"kind", "music"}});
   const long quit = Find(events, {{"event", "quit"}});
-  ASSERT_GE(home, 0);
+  ASSERT_GE(music, 0) << "the home screen opened";
   ASSERT_GE(quit, 0);
   EXPECT_EQ(events[static_cast<std::size_t>(quit)].value("reason", ""), "offline");
-  EXPECT_EQ(Find(events, {{"event", "quit"}}, quit + 1), -1) << "one quit";
-  EXPECT_EQ(events[static_cast<std::size_t>(quit)]["frame"], events[static_cast<std::size_t>(home)]["frame"])
+  EXPECT_EQ(static_cast<std::size_t>(quit), events.size() - 1) << "nothing after the quit";
+  EXPECT_EQ(events[static_cast<std::size_t>(quit)]["frame"], events[static_cast<std::size_t>(music)]["frame"])
       << "as the home screen opens";
   EXPECT_NE(errors.find("no network is reachable"), std::string::npos) << errors;
 }
