@@ -210,7 +210,7 @@ std::vector<Fault> Faults() {
                "停车位置触碰到边界，扣100分！", Ends::Failed, kEndTip});
   f.push_back({"side parking on the bay's back line", false,
                {Drive({{22.5f, -58.5f}, {22.6f, -56.5f}, {23.2f, -54.5f}, {24.3f, -52.5f}, {25.2f, -50.5f}, {26.15f, -48.5f},
-                       {26.15f, -46.5f}, {26.15f, -44.3f}},
+                       {26.15f, -46.5f}, {26.15f, -44.15f}},
                       5.0f, true)},
                "停车位置触碰到白色边界！", Ends::Failed, kEndTip});
   f.push_back({"hill start stopped past the target", false, {Teleport(22.5f, -29.5f, 0.0f, 0.09f), Drive({{22.5f, -7.5f}}, 6.0f, true)},
