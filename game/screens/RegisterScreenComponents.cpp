@@ -9,6 +9,7 @@
 #include "game/screens/UIGameOverPanel.h"
 #include "game/screens/UIHomePanel.h"
 #include "game/screens/UILoadingPanel.h"
+#include "game/screens/UINoNetWorkPanel.h"
 #include "game/screens/UIOffLinePanel.h"
 #include "game/screens/UISettingPanel.h"
 #include "game/screens/UIShopPanel.h"
@@ -40,6 +41,7 @@ void RegisterScreenComponents() {
   r.Register<UIGameOverPanel>("UIGameOverPanel");
   r.Register<UIVectoryPanel>("UIVectoryPanel");
   r.Register<UIOffLinePanel>("UIOffLinePanel");
+  r.Register<UINoNetWorkPanel>("UINoNetWorkPanel");
   r.Register<HomeSceneMove>("HomeSceneMove");
   // The home scene carries the garage's marks, so they come with the screens.
   RegisterGarageComponents();

@@ -72,16 +72,31 @@ void UISteeringWheel::PointerUp() {
   isStartPointDown = keyHeld_;
 }
 
+float UISteeringWheel::KeyTurnAngle(float seconds) {
+  if (seconds <= 0.0f) return 0.0f;
+  const float ramp = std::min(seconds, kKeyRampSeconds);
+  const float rising = kKeyStartRate * ramp + (kKeyFullRate - kKeyStartRate) * ramp * ramp / (2.0f * kKeyRampSeconds);
+  return rising + kKeyFullRate * std::max(0.0f, seconds - kKeyRampSeconds);
+}
+
 void UISteeringWheel::SetAngle(int direction) {
   if (direction == 0) {
     if (keyHeld_) isStartPointDown = pointerPressed_ && isStartPointDown;
     keyHeld_ = false;
+    keyDirection_ = 0;
+    keyHeldSeconds_ = 0.0f;
     return;
   }
+  if (direction != keyDirection_) keyHeldSeconds_ = 0.0f;
   keyHeld_ = true;
+  keyDirection_ = direction;
   isStartPointDown = true;
+  // The step is the profile's gain over this frame, so the same hold turns the wheel as far at
+  // any frame rate.
   const float dt = engine::App::Current().time().deltaTime;
-  totalAngle = std::clamp(totalAngle + static_cast<float>(direction) * kKeyTurnSpeed * dt, -MaxorMinAngle, MaxorMinAngle);
+  const float step = KeyTurnAngle(keyHeldSeconds_ + dt) - KeyTurnAngle(keyHeldSeconds_);
+  keyHeldSeconds_ += dt;
+  totalAngle = std::clamp(totalAngle + static_cast<float>(direction) * step, -MaxorMinAngle, MaxorMinAngle);
 }
 
 void UISteeringWheel::Update() {
