@@ -13,6 +13,7 @@
 #include "game/screens/UIOffLinePanel.h"
 #include "game/screens/UISettingPanel.h"
 #include "game/screens/UIShopPanel.h"
+#include "game/screens/UIStartFailure.h"
 #include "game/screens/UIVectoryPanel.h"
 #include "game/screens/UISafeArea.h"
 #include "game/screens/UIGamePanel.h"
@@ -35,6 +36,7 @@ void RegisterScreenComponents() {
   r.Register<GameSetPanel>("GameSetPanel");
   r.Register<UISetButton>("UISetButton");
   r.Register<UILoadingPanel>("UILoadingPanel");
+  r.Register<UIStartFailure>("UIStartFailure");
   r.Register<UIHomePanel>("UIHomePanel");
   r.Register<UISettingPanel>("UISettingPanel");
   r.Register<UIShopPanel>("UIShopPanel");
