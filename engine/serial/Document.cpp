@@ -158,8 +158,10 @@ std::unique_ptr<Object> ReadObject(const Json& j, LoadContext& ctx, bool isRoot)
       ctx.path += "(" + type + ")";
       Component* target = nullptr;
       if (j.contains("instance"))  // an override of the instanced template's component
-        for (const auto& c : obj->components())
-          if (std::type_index(typeid(*c)) == info->type) target = c.get();
+        for (const auto& c : obj->components()) {
+          const Component& existing = *c;
+          if (std::type_index(typeid(existing)) == info->type) target = c.get();
+        }
       if (!target) target = &obj->AttachComponent(info->create());
       ReadComponentFields(*target, *info, entry, ctx);
     }

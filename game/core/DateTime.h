@@ -1,5 +1,6 @@
 #pragma once
 // A date and time of the local clock, counted in ticks of 100 ns from 0001-01-01 00:00.
+#include <compare>
 #include <cstdint>
 
 struct DateTime {

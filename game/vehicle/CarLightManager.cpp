@@ -40,50 +40,46 @@ void CarLightManager::InitSelf() {
 
 // ---- buttons ----
 
-void CarLightManager::setTurnLeftLight() {
+void CarLightManager::setTurnLeftLight() { ToggleTurnSignal(LightButton::Left); }
+void CarLightManager::setTurnRifgtLight() { ToggleTurnSignal(LightButton::Right); }
+
+// The two indicators are one rule told from either side: the other indicator and the hazard
+// lights go off, then this side's signal flips.
+void CarLightManager::ToggleTurnSignal(LightButton side) {
+  const LightButton other = side == LightButton::Left ? LightButton::Right : LightButton::Left;
   AllUIControlManager& record = AllUIControlManager::Instance();
-  if (isOnRight || isOnWarn) {
-    isOnRight = false;
+  if (SignalOn(other) || isOnWarn) {
+    SignalOn(other) = false;
     isOnWarn = false;
-    record.isTurnRight = false;
+    RecordFlag(record, other) = false;
     record.isWarnLight = false;
-    SetLamp(turnRightLight, false);
-    ShowButton(LightButton::Right, true);
+    SetLamp(Lamp(other), false);
+    ShowButton(other, true);
     ShowButton(LightButton::Warn, true);
   }
-  isOnLeft = !isOnLeft;
-  record.isTurnLeft = isOnLeft;
-  if (isOnLeft) {
-    StartBlink(leftRoutine_, &CarLightManager::leftLight);
+  bool& on = SignalOn(side);
+  on = !on;
+  RecordFlag(record, side) = on;
+  if (on) {
+    StartBlink(Routine(side), side == LightButton::Left ? &CarLightManager::leftLight : &CarLightManager::rifgtLight);
     playAudio();
   } else {
-    SetLamp(turnLeftLight, false);
-    ShowButton(LightButton::Left, true);
+    SetLamp(Lamp(side), false);
+    ShowButton(side, true);
     stopAudio();
   }
 }
 
-void CarLightManager::setTurnRifgtLight() {
-  AllUIControlManager& record = AllUIControlManager::Instance();
-  if (isOnLeft || isOnWarn) {
-    isOnLeft = false;
-    isOnWarn = false;
-    record.isTurnLeft = false;
-    record.isWarnLight = false;
-    SetLamp(turnLeftLight, false);
-    ShowButton(LightButton::Left, true);
-    ShowButton(LightButton::Warn, true);
-  }
-  isOnRight = !isOnRight;
-  record.isTurnRight = isOnRight;
-  if (isOnRight) {
-    StartBlink(rightRoutine_, &CarLightManager::rifgtLight);
-    playAudio();
-  } else {
-    SetLamp(turnRightLight, false);
-    ShowButton(LightButton::Right, true);
-    stopAudio();
-  }
+bool& CarLightManager::SignalOn(LightButton side) { return side == LightButton::Left ? isOnLeft : isOnRight; }
+
+bool& CarLightManager::RecordFlag(AllUIControlManager& record, LightButton side) {
+  return side == LightButton::Left ? record.isTurnLeft : record.isTurnRight;
+}
+
+Handle<Object>& CarLightManager::Lamp(LightButton side) { return side == LightButton::Left ? turnLeftLight : turnRightLight; }
+
+engine::tasks::RoutineHandle& CarLightManager::Routine(LightButton side) {
+  return side == LightButton::Left ? leftRoutine_ : rightRoutine_;
 }
 
 void CarLightManager::setWarnLight() {
@@ -185,21 +181,14 @@ bool CarLightManager::BlinkDue() {
   return true;
 }
 
-Task<void> CarLightManager::leftLight() {
-  while (isOnLeft) {
-    if (BlinkDue()) {
-      ToggleButton(LightButton::Left);
-      ToggleLamp(turnLeftLight);
-    }
-    co_await engine::tasks::NextFrame();
-  }
-}
+Task<void> CarLightManager::leftLight() { return TurnBlink(LightButton::Left); }
+Task<void> CarLightManager::rifgtLight() { return TurnBlink(LightButton::Right); }
 
-Task<void> CarLightManager::rifgtLight() {
-  while (isOnRight) {
+Task<void> CarLightManager::TurnBlink(LightButton side) {
+  while (SignalOn(side)) {
     if (BlinkDue()) {
-      ToggleButton(LightButton::Right);
-      ToggleLamp(turnRightLight);
+      ToggleButton(side);
+      ToggleLamp(Lamp(side));
     }
     co_await engine::tasks::NextFrame();
   }

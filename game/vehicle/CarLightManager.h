@@ -14,6 +14,7 @@
 #include "game/core/SceneSingleton.h"
 
 class UIGamePanel;
+class AllUIControlManager;
 namespace engine::ui {
 class Image;
 }
@@ -79,6 +80,13 @@ class CarLightManager : public SceneSingleton<CarLightManager> {
   engine::tasks::Task<void> leftLight();
   engine::tasks::Task<void> rifgtLight();
   engine::tasks::Task<void> warnLight();
+  engine::tasks::Task<void> TurnBlink(LightButton side);
+  void ToggleTurnSignal(LightButton side);
+  // The flag, record flag, lamp and blink routine of one indicator (Left or Right).
+  bool& SignalOn(LightButton side);
+  static bool& RecordFlag(AllUIControlManager& record, LightButton side);
+  engine::Handle<engine::Object>& Lamp(LightButton side);
+  engine::tasks::RoutineHandle& Routine(LightButton side);
   void StartBlink(engine::tasks::RoutineHandle& routine, engine::tasks::Task<void> (CarLightManager::*body)());
   // Counts the blink down; true when the lamps change now.
   bool BlinkDue();

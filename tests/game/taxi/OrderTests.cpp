@@ -76,15 +76,23 @@ TEST_F(OrderTest, AWholeOrderRunsItsStagesInOrderAndLeavesTheRecordAsItWas) {
   const std::string code = passenger->carPassWord;
   EXPECT_EQ(taxi.CarPassWordTxt->text, "乘车码：" + code);
 
-  // A wrong code changes nothing; the typed field takes four digits at most.
+  // A wrong code changes nothing, however near the right one: another last or first digit, the
+  // first three digits alone, a far code. The typed field takes four digits at most.
   engine::ui::InputField& field = *taxi.passwordInput;
-  const std::string wrong = code == "1000" ? "1001" : "1000";
-  field.SetText(wrong);
-  taxi.ConfirmPasswardBtn->Click();
-  rig->RunFrames(2);
-  EXPECT_EQ(system().stage(), OrderStage::AwaitCode);
-  EXPECT_EQ(taxi.currentPage(), taxi.ArriveOrderPanel.Get());
-  EXPECT_FALSE(car().isCanMove);
+  auto withDigit = [&](std::size_t at) {
+    std::string near = code;
+    near[at] = near[at] == '9' ? '8' : static_cast<char>(near[at] + 1);
+    return near;
+  };
+  for (const std::string& wrong : {withDigit(3), withDigit(0), code.substr(0, 3), std::string(code == "1000" ? "1001" : "1000")}) {
+    SCOPED_TRACE(wrong);
+    field.SetText(wrong);
+    taxi.ConfirmPasswardBtn->Click();
+    rig->RunFrames(2);
+    EXPECT_EQ(system().stage(), OrderStage::AwaitCode);
+    EXPECT_EQ(taxi.currentPage(), taxi.ArriveOrderPanel.Get());
+    EXPECT_FALSE(car().isCanMove);
+  }
   field.SetText(code + "7");
   EXPECT_EQ(field.text(), code);
 

@@ -80,6 +80,33 @@ TEST_F(Lights, LeftThenRightThenTheSameButtonAgain) {
   EXPECT_FALSE(lights().IsBlinking(LightButton::Right));
 }
 
+// Either indicator after the other, in both orders: the first one's flag, record flag, lamp and
+// blinking all end, and only the second one's remain.
+TEST_F(Lights, EachIndicatorAfterTheOtherLeavesOnlyItselfOn) {
+  struct Case {
+    LightButton first, second;
+    const char* flags;
+  };
+  for (const Case& c : {Case{LightButton::Left, LightButton::Right, "-R-"}, Case{LightButton::Right, LightButton::Left, "L--"}}) {
+    SCOPED_TRACE(c.flags);
+    auto press = [&](LightButton b) { b == LightButton::Left ? lights().setTurnLeftLight() : lights().setTurnRifgtLight(); };
+    press(c.first);
+    rig->RunSeconds(0.6);
+    press(c.second);
+    EXPECT_EQ(Flags(), c.flags);
+    EXPECT_EQ(lights().isOnLeft, c.second == LightButton::Left);
+    EXPECT_EQ(lights().isOnRight, c.second == LightButton::Right);
+    rig->RunSeconds(1.2);
+    EXPECT_FALSE(lights().IsBlinking(c.first));
+    EXPECT_TRUE(lights().IsBlinking(c.second));
+    EXPECT_FALSE(c.first == LightButton::Left ? LeftLit() : RightLit()) << "the first lamp stays dark";
+    EXPECT_TRUE(Shown(c.first));
+    press(c.second);
+    EXPECT_EQ(Flags(), "---");
+    rig->RunSeconds(0.6);
+  }
+}
+
 TEST_F(Lights, LeftThenHazardBlinksBothTogetherAndHazardThenLeftDarkensTheRight) {
   lights().setTurnLeftLight();
   rig->RunSeconds(0.6);
