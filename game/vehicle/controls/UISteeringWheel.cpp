@@ -72,12 +72,9 @@ void UISteeringWheel::PointerUp() {
   isStartPointDown = keyHeld_;
 }
 
-float UISteeringWheel::KeyTurnAngle(float seconds) {
-  if (seconds <= 0.0f) return 0.0f;
-  const float ramp = std::min(seconds, kKeyRampSeconds);
-  const float rising = kKeyStartRate * ramp + (kKeyFullRate - kKeyStartRate) * ramp * ramp / (2.0f * kKeyRampSeconds);
-  return rising + kKeyFullRate * std::max(0.0f, seconds - kKeyRampSeconds);
-}
+// The rates and the ramp are chosen together: from the centre, the default lock after the hold time.
+static_assert(UISteeringWheel::KeyTurnAngle(UISteeringWheel::kKeyFullLockSeconds) > 529.99f &&
+              UISteeringWheel::KeyTurnAngle(UISteeringWheel::kKeyFullLockSeconds) < 530.01f);
 
 void UISteeringWheel::SetAngle(int direction) {
   if (direction == 0) {

@@ -46,7 +46,12 @@ class UISteeringWheel : public engine::Component,
   static constexpr float kKeyRampSeconds = 0.5f;    // s
   static constexpr float kKeyFullLockSeconds = 1.5f;  // s, centre to 530 degrees
   // How far a key held for `seconds` has turned the wheel, degrees (the rate's integral).
-  static float KeyTurnAngle(float seconds);
+  static constexpr float KeyTurnAngle(float seconds) {
+    if (seconds <= 0.0f) return 0.0f;
+    const float ramp = seconds < kKeyRampSeconds ? seconds : kKeyRampSeconds;
+    const float rising = kKeyStartRate * ramp + (kKeyFullRate - kKeyStartRate) * ramp * ramp / (2.0f * kKeyRampSeconds);
+    return rising + kKeyFullRate * (seconds > kKeyRampSeconds ? seconds - kKeyRampSeconds : 0.0f);
+  }
 
   const char* TypeName() const override { return "UISteeringWheel"; }
   static void Reflect(engine::TypeBuilder<UISteeringWheel>& t);
