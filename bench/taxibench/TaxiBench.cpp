@@ -89,9 +89,12 @@ class Town {
     while (system().currentPassengerPointTran.Get() != all[static_cast<std::size_t>(pickup)].Get());
     pts = all;
   }
-  void Place(engine::Object& point, float back, float side = -2.55f) {
+  // The car in the kerb lane `back` metres before the point (which faces the street; the lane's
+  // traffic runs to its right), `side` metres out from it.
+  void Place(engine::Object& point, float back, float side = 3.75f) {
     const engine::Transform& p = point.transform();
-    rig.car().transform().SetPositionAndRotation(p.TransformPoint({side, 0.3f, -back}), p.rotation());
+    rig.car().transform().SetPositionAndRotation(p.TransformPoint({-back, 0.3f, side}),
+                                                 p.rotation() * engine::EulerToQuat({0.0f, 90.0f, 0.0f}));
     rig.body().SetVelocity(engine::Vec3(0.0f));
     rig.body().SetAngularVelocity(engine::Vec3(0.0f));
   }
@@ -122,7 +125,7 @@ void Bodies(Town& town, const std::filesystem::path& file) {
     if (!body) continue;
     engine::Object& o = body->Get<engine::assets::ObjectTemplate>()->Instantiate();
     const float along = (static_cast<float>(i) - 0.5f * static_cast<float>(rows.size() - 1)) * 1.4f;
-    o.transform().SetPositionAndRotation(point.TransformPoint({0.0f, 0.15f, along}), point.rotation() * engine::EulerToQuat({0.0f, -90.0f, 0.0f}));
+    o.transform().SetPositionAndRotation(point.TransformPoint({along, 0.15f, 0.0f}), point.rotation());
     PassengerModel* model = o.GetComponent<PassengerModel>();
     if (model) {
       model->SetScale_Road();
@@ -169,8 +172,8 @@ void Shots(Town& town, const std::filesystem::path& dir) {
   {
     const engine::Transform& point = town.Point(0).transform();
     engine::Object& eye = rig.app->CreateObject("ShotCamera");
-    eye.transform().SetPosition(point.TransformPoint({-4.6f, 1.7f, -6.5f}));
-    eye.transform().LookAt(point.TransformPoint({0.0f, 1.1f, 0.5f}));
+    eye.transform().SetPosition(point.TransformPoint({-6.5f, 1.7f, 5.8f}));
+    eye.transform().LookAt(point.TransformPoint({0.5f, 1.1f, 0.0f}));
     auto& lens = eye.AddComponent<engine::CameraComponent>();
     lens.depth = 5.0f;
     lens.fieldOfView = 50.0f;
@@ -215,11 +218,11 @@ void Shots(Town& town, const std::filesystem::path& dir) {
   rig.Brake(false);
   rig.RunSeconds(2.0);
   {
-    // From the road beside the car, looking across the pavement where the passenger walks off.
+    // From the kerb behind the drop-off point, looking along the pavement the passenger walks.
     const engine::Transform& point = town.Point(9).transform();
     engine::Object& eye = rig.app->CreateObject("ShotCamera");
-    eye.transform().SetPosition(point.TransformPoint({-1.2f, 1.7f, -5.0f}));
-    eye.transform().LookAt(point.TransformPoint({3.5f, 1.0f, 0.0f}));
+    eye.transform().SetPosition(point.TransformPoint({-5.0f, 1.7f, 2.4f}));
+    eye.transform().LookAt(point.TransformPoint({5.0f, 1.0f, -0.5f}));
     auto& lens = eye.AddComponent<engine::CameraComponent>();
     lens.depth = 5.0f;
     lens.fieldOfView = 55.0f;

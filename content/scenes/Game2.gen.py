@@ -5,6 +5,7 @@ import math, os, sys, random
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from ExamScene import *
+from RoadSigns import road_sign
 
 random.seed(7)
 roots = [sun(pitch=50, yaw=-35)]
@@ -69,18 +70,30 @@ def zone(code, inn, out):
     return obj(code + "_Zone", tag=code, children=[zone_trigger("In", "In", *inn), zone_trigger("Out", "Out", *out)])
 
 # ---- S1: the boulevard along x 444..466 from the start down to the crossing at z -660 ----
-SB0, SB1 = 444.25, 447.75      # southbound lane
-NB0, NB1 = 459.0, 466.0        # northbound lanes (kerb at 466)
+SB0, SB1 = 444.25, 447.75      # southbound lane of the west road
+OB1 = SB1 + LW                 # its oncoming (northbound) lane, where the meeting car stands
+# The northbound carriageway by its painted lines (centres): the median line, the lane line and
+# the edge line. The edge line's inner edge lies 5 to 25 cm beyond the right side of every car
+# of the table standing at the pull-over gate (x 464.8): a car whose side stands within 25 cm of
+# the line passes, one 40 cm away fails.
+NE = 466.12                    # edge line, centre
+NBL = NE - LW                  # lane line, centre
+NM = NBL - LW                  # median line, centre
+NB0, NB1 = NM - 0.2, NE + 0.2  # the carriageway's asphalt
+NB_IN = (NM + NBL) / 2         # the inner northbound lane's middle
 CZ0, CZ1 = -670.0, -650.0      # the big crossing
 TOPZ = 590.0
 roads.append(slab("S1_South", (SB0 + SB1) / 2, (TOPZ + CZ1) / 2, SB1 - SB0, TOPZ - CZ1, ASPHALT))
 roads.append(slab("S1_North", (NB0 + NB1) / 2, (TOPZ + CZ1) / 2, NB1 - NB0, TOPZ - CZ1, ASPHALT))
-roads.append(slab("Median", (SB1 + NB0) / 2, (TOPZ + CZ1) / 2, NB0 - SB1 - 0.3, TOPZ - CZ1, [0.36, 0.55, 0.30, 1], y=0.08, h=0.16))
+roads.append(slab("S1_Oncoming", (SB1 + OB1) / 2, (TOPZ + CZ1) / 2, OB1 - SB1 + 0.1, TOPZ - CZ1, ASPHALT))
+roads.append(slab("Median", (OB1 + NB0) / 2, (TOPZ + CZ1) / 2, NB0 - OB1 - 0.3, TOPZ - CZ1, [0.36, 0.55, 0.30, 1], y=0.08, h=0.16))
 roads.append(slab("PaveW", SB0 - 2.5, (TOPZ + CZ1) / 2, 5.0, TOPZ - CZ1, PAVE, y=0.07, h=0.14))
 roads.append(slab("PaveE", NB1 + 2.5, (TOPZ + CZ1) / 2, 5.0, TOPZ - CZ1, PAVE, y=0.07, h=0.14))
-lines_ += [solid_z("S1_EdgeW", SB0 + 0.2, TOPZ, CZ1), solid_z("S1_EdgeMS", SB1 - 0.2, TOPZ, CZ1, color=YELLOW),
-           solid_z("S1_EdgeMN", NB0 + 0.2, TOPZ, CZ1, color=YELLOW), solid_z("S1_EdgeE", NB1 - 0.2, TOPZ, CZ1)]
-NBL = (NB0 + NB1) / 2  # 462.5, the northbound lane line
+# The west road is a two-way street: its yellow centre line parts the player's southbound lane
+# from the oncoming lane.
+lines_ += [solid_z("S1_EdgeW", SB0 + 0.2, TOPZ, CZ1), solid_z("S1_Centre", SB1, TOPZ, CZ1, color=YELLOW),
+           solid_z("S1_EdgeOncoming", OB1 - 0.2, TOPZ, CZ1),
+           solid_z("S1_EdgeMN", NM, TOPZ, CZ1, color=YELLOW), solid_z("S1_EdgeE", NE, TOPZ, CZ1)]
 lines_.append(dashed_z("S1_NorthLane_S", NBL, CZ1, 290.0))
 lines_.append(dashed_z("S1_NorthLane_N", NBL, 490.0, TOPZ))
 
@@ -115,7 +128,7 @@ mark("Mark_01_RXHD", 446.0, 262.0, 180)
 zebra = []
 for i in range(int((NB1 - SB0) / 1.0)):
     x = SB0 + 0.3 + i * 1.0
-    if SB1 < x < NB0: continue
+    if OB1 < x < NB0: continue
     zebra.append(line("Stripe_%d" % i, x, 100.0, 0.5, 4.0))
 scenery.append(obj("Zebra", children=zebra))
 # 2 TGLK: a crossing street at z -360
@@ -124,7 +137,7 @@ mark("Mark_02_TGLK", 446.0, 72.0, 180)
 roads.append(slab("CrossStreet", 455.0, -360.0, 160.0, 12.0, ASPHALT, y=0.006))
 lines_ += [solid_x("CrossStreet_Centre", -360.0, 375.0, SB0 - 0.5, color=YELLOW), solid_x("CrossStreet_CentreE", -360.0, NB1 + 0.5, 535.0, color=YELLOW)]
 for side, z in (("N", -353.0), ("S", -367.0)):
-    scenery.append(obj("CrossZebra" + side, children=[line("S%d" % i, SB0 + 0.3 + i, z, 0.5, 3.0) for i in range(int(NB1 - SB0)) if not (SB1 < SB0 + 0.3 + i < NB0)]))
+    scenery.append(obj("CrossZebra" + side, children=[line("S%d" % i, SB0 + 0.3 + i, z, 0.5, 3.0) for i in range(int(NB1 - SB0)) if not (OB1 < SB0 + 0.3 + i < NB0)]))
 # 3 TGGJZTone: bus stop on the west kerb at z -470
 items.append(zone("TGGJZTone", (446.0, -420.0, LW + 0.4, 1.0), (446.0, -500.0, LW + 0.4, 1.0)))
 mark("Mark_03_TGGJZTone", 446.0, -388.0, 180)
@@ -133,35 +146,39 @@ items.append(zone("LKYZW", (446.0, -600.0, LW + 0.4, 1.0), (305.0, -655.0, 1.0, 
 mark("Mark_04_LKYZW", 446.0, -508.0, 180)
 # 5 CC: overtake the standing car at x 200 in the outer westbound lane
 items.append(zone("CC", (285.0, -655.0, 1.0, 7.4), (90.0, -655.0, 1.0, 7.4)))
-items.append(lane_trigger_x("CC_LaneLine", -656.5, 90.0, 290.0))
+# A lane line is felt only while its item is judged, so each item's lane-line trigger starts a
+# car length past its entry (a car astride the line at the entry is recorded entering it) and
+# ends before the item is decided.
+CAR_CLEAR = 5.0
+items.append(lane_trigger_x("CC_LaneLine", -656.5, 95.0, 285.0 - 0.5 - CAR_CLEAR))
 mark("Mark_05_CC", 297.0, -654.75, -90)
 # 6 DT: U-turn at the west end
 items.append(zone("DT", (-510.0, -656.5, 1.0, 7.4), (-470.0, -663.5, 1.0, 7.4)))
 mark("Mark_06_DT", 82.0, -654.75, -90)
 # 7 BGCD1: lane change eastbound, from the kerb lane into the left lane
 items.append(zone("BGCD1", (-450.0, -663.5, 1.0, 7.4), (-340.0, -663.5, 1.0, 7.4)))
-items.append(lane_trigger_x("BGCD1_LaneLine", -663.5, -455.0, -335.0))
+items.append(lane_trigger_x("BGCD1_LaneLine", -663.5, -450.0 + 0.5 + CAR_CLEAR, -345.0))
 mark("Mark_07_BGCD1", -462.0, -665.25, 90)
 # 8 JJDWCZ: up and down a gear before x -50
 items.append(zone("JJDWCZ", (-300.0, -663.5, 1.0, 7.4), (-40.0, -663.5, 1.0, 7.4)))
 mark("Mark_08_JJDWCZ", -332.0, -661.75, 90)
 # 9 LKZZW: left turn at the big crossing onto the northbound carriageway
-items.append(zone("LKZZW", (380.0, -663.5, 1.0, 7.4), (462.5, -630.0, NB1 - NB0 + 0.4, 1.0)))
+items.append(zone("LKZZW", (380.0, -663.5, 1.0, 7.4), (NBL, -630.0, NB1 - NB0 + 0.4, 1.0)))
 mark("Mark_09_LKZZW", -32.0, -661.75, 90)
 # 10 TGGJZTtwo: bus stop on the east kerb at z -455
-items.append(zone("TGGJZTtwo", (462.5, -530.0, NB1 - NB0 + 0.4, 1.0), (462.5, -420.0, NB1 - NB0 + 0.4, 1.0)))
-mark("Mark_10_TGGJZTtwo", 460.75, -622.0, 0)
+items.append(zone("TGGJZTtwo", (NBL, -530.0, NB1 - NB0 + 0.4, 1.0), (NBL, -420.0, NB1 - NB0 + 0.4, 1.0)))
+mark("Mark_10_TGGJZTtwo", NB_IN, -622.0, 0)
 # 11 QFXX: the school at z 0
-items.append(zone("QFXX", (462.5, -60.0, NB1 - NB0 + 0.4, 1.0), (462.5, 40.0, NB1 - NB0 + 0.4, 1.0)))
-mark("Mark_11_QFXX", 460.75, -412.0, 0)
+items.append(zone("QFXX", (NBL, -60.0, NB1 - NB0 + 0.4, 1.0), (NBL, 40.0, NB1 - NB0 + 0.4, 1.0)))
+mark("Mark_11_QFXX", NB_IN, -412.0, 0)
 # 12 ZXXS: straight on without touching the lane line
-items.append(zone("ZXXS", (462.5, 300.0, NB1 - NB0 + 0.4, 1.0), (462.5, 488.0, NB1 - NB0 + 0.4, 1.0)))
-items.append(lane_trigger_z("ZXXS_LaneLine", NBL, 290.0, 490.0))
+items.append(zone("ZXXS", (NBL, 300.0, NB1 - NB0 + 0.4, 1.0), (NBL, 488.0, NB1 - NB0 + 0.4, 1.0)))
+items.append(lane_trigger_z("ZXXS_LaneLine", NBL, 300.0 + 0.5 + CAR_CLEAR, 478.0))  # decided at z 480
 lines_.append(dashed_z("S1_NorthLane_ZXXS", NBL, 290.0, 490.0))
-mark("Mark_12_ZXXS", 460.75, 48.0, 0)
+mark("Mark_12_ZXXS", NB_IN, 48.0, 0)
 # 13 KBTC: pull over at the kerb
-items.append(zone("KBTC", (462.5, 500.0, NB1 - NB0 + 0.4, 1.0), (462.5, 575.0, NB1 - NB0 + 0.4, 1.0)))
-mark("Mark_13_KBTC", 460.75, 494.0, 0)
+items.append(zone("KBTC", (NBL, 500.0, NB1 - NB0 + 0.4, 1.0), (NBL, 575.0, NB1 - NB0 + 0.4, 1.0)))
+mark("Mark_13_KBTC", NB_IN, 494.0, 0)
 
 # ---- scenery: standing cars, bus stops, the school, houses and trees ----
 def standing_car(name, x, z, yaw, color):
@@ -172,10 +189,12 @@ def standing_car(name, x, z, yaw, color):
         parts.append(obj("Wheel%d" % i, [wx, -0.3, wz], [0, 0, 90], components=[mesh([1, 1, 1], [0.08, 0.08, 0.08, 1], shape="cylinder", radius=0.33, height=0.25)]))
     return obj(name, [x, 0.65, z], [0, yaw, 0], tag="Car", components=body + [boxcol([1.8, 1.3, 4.4], center=[0, 0.2, 0])], children=parts)
 
-cars = [standing_car("OncomingCar", 464.25, 420.0, 0, [0.75, 0.12, 0.1, 1]),     # met on the boulevard, in the kerb lane
+# The meeting car stands in the west road's oncoming lane beside the centre line, inside meeting
+# traffic; nothing else stands in a lane the course drives but the car to overtake.
+cars = [standing_car("OncomingCar", (SB1 + OB1) / 2, 400.0, 0, [0.75, 0.12, 0.1, 1]),
         standing_car("SlowCar", 200.0, -654.75, -90, [0.15, 0.35, 0.7, 1]),      # overtaken on the avenue
         standing_car("ParkedCar1", 441.0, 330.0, 180, [0.9, 0.9, 0.88, 1]),
-        standing_car("ParkedCar2", 469.0, -200.0, 0, [0.2, 0.5, 0.3, 1])]
+        standing_car("ParkedCar2", NB1 + 3.0, -200.0, 0, [0.2, 0.5, 0.3, 1])]
 scenery.append(obj("StandingCars", children=cars))
 
 def shelter(name, x, z, facing):
@@ -198,13 +217,16 @@ school = [obj("Building", [NB1 + 22.0, 4.0, 0.0], components=[mesh([18.0, 8.0, 4
           obj("Flag", [NB1 + 10.0, 4.0, 12.0], components=[mesh([0.1, 8.0, 0.1], [0.8, 0.8, 0.8, 1])]),
           obj("FlagCloth", [NB1 + 10.0, 7.5, 12.8], components=[mesh([0.05, 1.0, 1.5], [0.85, 0.1, 0.1, 1])])]
 scenery.append(obj("School", children=school))
-def sign(name, x, z, yaw, color, plate):
-    return obj(name, [x, 0, z], [0, yaw, 0], children=[
-        obj("Pole", [0, 1.3, 0], components=[mesh([0.1, 2.6, 0.1], [0.6, 0.6, 0.62, 1])]),
-        obj("Plate", [0, 2.7, 0], [0, 0, 0], components=[mesh(plate, color)])])
-scenery.append(sign("SchoolSign", NB1 + 1.2, -70.0, 0, YELLOW, [1.0, 1.0, 0.06]))
-scenery.append(sign("CrossingSign", SB0 - 1.2, 150.0, 180, [0.15, 0.35, 0.8, 1], [0.9, 0.9, 0.06]))
-scenery.append(sign("UTurnSign", -500.0, -652.0, -90, [0.15, 0.35, 0.8, 1], [0.9, 0.9, 0.06]))
+# The signs on the pavement beside the kerb, each facing the traffic it speaks to (yaw 0 faces
+# the northbound drivers, 180 the southbound, -90 the westbound, 90 the eastbound).
+signs = [road_sign("SchoolSign", "school", NB1 + 1.0, -75.0, 0),
+         road_sign("CrossingSign", "crossing", SB0 - 1.0, 150.0, 180),
+         road_sign("BusStopSign1", "bus_stop", SB0 - 1.0, -456.0, 180),
+         road_sign("BusStopSign2", "bus_stop", NB1 + 1.0, -469.0, 0),
+         road_sign("NoOvertakingSign", "no_overtaking", 86.0, -651.8, -90),
+         road_sign("UTurnSign", "u_turn", -500.0, -651.8, -90),
+         road_sign("LaneChangeSign", "lane_change", -452.0, -668.2, 90)]
+scenery.append(obj("Signs", children=signs))
 
 # houses along both sides of the boulevard and the avenue, trees on the median
 HOUSE = [[0.86, 0.8, 0.7, 1], [0.75, 0.78, 0.82, 1], [0.9, 0.85, 0.6, 1], [0.8, 0.62, 0.55, 1], [0.7, 0.75, 0.65, 1]]
@@ -231,7 +253,7 @@ def tree(name, x, z):
         obj("Trunk", [0, 1.2, 0], components=[mesh([1, 1, 1], [0.4, 0.27, 0.15, 1], shape="cylinder", radius=0.18, height=2.4)]),
         obj("Crown", [0, 3.3, 0], components=[mesh([1, 1, 1], [0.2, 0.45, 0.18, 1], shape="sphere", radius=1.6)])])
 for z in range(580, -640, -24):
-    trees.append(tree("MedianTree%d" % z, (SB1 + NB0) / 2, z))
+    trees.append(tree("MedianTree%d" % z, (OB1 + NB0) / 2, z))
 scenery.append(obj("Houses", children=houses))
 scenery.append(obj("Trees", children=trees))
 

@@ -179,12 +179,16 @@ for bi in range(len(edges) - 1):
                 k += 9
                 m += 1
 
-# Order points: 0.8 m onto the pavement from the kerb, facing along the kerb lane (the road on
-# the point's left), mid-block where no crossing is near.
+# Order points: on the pavement 2 m from the kerb (clear of the trees and lamps 1 m from it),
+# mid-block where no crossing is near, facing the street. A passenger waits there facing the
+# road, and after the drop-off turns right and walks 20 m along the pavement in the direction of
+# the kerb lane's traffic, away from the houses.
 points = []
-def point(name, x, z, yaw):
-    points.append({"name": name, "position": [x, 0, z], "rotation": [0, yaw, 0]})
-kerb = HALF + 0.8
+KERB_GAP = 2.0
+def point(name, x, z, lane_yaw):
+    """A point beside the kerb lane whose traffic runs at `lane_yaw`; the street is on the lane's left."""
+    points.append({"name": name, "position": [x, 0, z], "rotation": [0, (lane_yaw - 90) % 360, 0]})
+kerb = HALF + KERB_GAP
 for v in (-40, 40):
     point(f"P{len(points)+1:02d}", 0 + kerb, v + 3, 0)        # north-bound on the middle street
     point(f"P{len(points)+1:02d}", 0 - kerb, v - 3, 180)      # south-bound
@@ -200,7 +204,7 @@ taskpoints = {"name": "CarTaskPoints", "components": [{"type": "CarTaskPoints", 
 # Signs at the town's entrance.
 signs = [group("TownSign", [
     {"name": "Post", "position": [0, KERB_H + 1.5, 0], "components": [{"type": "MeshRenderer", "mesh": "cylinder", "radius": 0.07, "height": 3.0, "color": [0.6, 0.6, 0.62, 1]}]},
-    box("Board", [0, KERB_H + 3.2, 0], [0.1, 1.0, 2.4], [0.1, 0.35, 0.7, 1])], (kerb + 0.6, 0, -60))]
+    box("Board", [0, KERB_H + 3.2, 0], [0.1, 1.0, 2.4], [0.1, 0.35, 0.7, 1])], (HALF + 1.4, 0, -60))]
 
 roots += [group("Roads", road), group("Markings", marks), group("Crossings", zebra), group("Blocks", blocks),
           group("Houses", houses), group("Trees", trees), group("Lamps", lamps), group("Signs", signs), taskpoints,

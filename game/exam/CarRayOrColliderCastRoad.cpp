@@ -181,14 +181,23 @@ void CarRayOrColliderCast::isReverse() { engine::tasks::StartRoutine(*this, isRe
 Task<void> CarRayOrColliderCast::HuiCheIE() {
   const int item = itemSerial_;
   float time = 0.0f;
+  // The moving time below and above the window, so that a car that crawled through the item
+  // is told it was too slow rather than too fast.
+  float slowTime = 0.0f;
+  float fastTime = 0.0f;
   while (RoutineGoesOn(item)) {
-    if (Within(BodySpeed(), 5.6f, 8.3f)) time += FrameSeconds();
+    const float v = BodySpeed();
+    if (Within(v, 5.6f, 8.3f)) time += FrameSeconds();
+    if (carControler().currentSpeed >= 0.01f) {
+      if (v < 5.6f) slowTime += FrameSeconds();
+      if (v > 8.3f) fastTime += FrameSeconds();
+    }
     if (time > 3.0f) {
       RoadPass("会车项目合格！");
       co_return;
     }
     if (Position().z < 284.0f) {
-      RoadFailure("会车速度过快！");
+      RoadFailure(slowTime > fastTime ? "会车速度过慢！" : "会车速度过快！");
       co_return;
     }
     co_await engine::tasks::NextFrame();

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -62,35 +64,61 @@ void ExpectPassedInOrder(const DriveRun& run, const std::vector<ItemTexts>& item
   EXPECT_EQ(states.back(), "Vectory");
 }
 
-TEST(ExamDrive, TheWholeClosedGroundTestPasses) {
-  const DriveRun run = RunScript(ReadJson(kDrives / "Game1Good.json"), "game1");
-  ExpectPassedInOrder(run, {
-                               {"CFTC", "开始侧方位停车！", "开始侧方位停车", "侧方停车合格！"},
-                               {"BPQB", "开始半坡起步！", "开始半坡起步", "半坡起步停车合格！"},
-                               {"QXXS", "开始曲线行驶！", "开始曲线行驶", ""},
-                               {"ZJZW", "开始直角转弯！", "开始直角转弯", ""},
-                               {"DCRK", "开始倒车入库！", "开始倒车入库", "倒车入库合格！"},
-                           });
+// The good drive passes in every car of the car table: each run starts from a saved record
+// that holds the car.
+TEST(ExamDrive, TheWholeClosedGroundTestPassesInEveryCar) {
+  const json script = ReadJson(kDrives / "Game1Good.json");
+  const auto base = testsupport::ScratchFolder();
+  std::vector<std::pair<int, std::future<DriveRun>>> runs;
+  for (const json& row : ReadJson(testsupport::SourcePath("content/tables/lb_caritem.json"))) {
+    const int id = row["Id"].get<int>();
+    const auto dir = base / ("game1_" + std::to_string(id));
+    std::filesystem::create_directories(dir / "data");
+    std::ofstream(dir / "data" / "Data.json") << json{{"carData", {{"currentCarItemId", id}}}}.dump();
+    runs.emplace_back(id, std::async(std::launch::async, [&script, dir] { return RunScriptIn(script, dir); }));
+  }
+  ASSERT_GE(runs.size(), 3u);
+  for (auto& [id, future] : runs) {
+    SCOPED_TRACE("car " + std::to_string(id));
+    const DriveRun run = future.get();
+    EXPECT_NE(run.record.find("\"currentCarItemId\": " + std::to_string(id)), std::string::npos) << "driven in that car";
+    ExpectPassedInOrder(run, {
+                                 {"CFTC", "开始侧方位停车！", "开始侧方位停车", "侧方停车合格！"},
+                                 {"BPQB", "开始半坡起步！", "开始半坡起步", "半坡起步停车合格！"},
+                                 {"QXXS", "开始曲线行驶！", "开始曲线行驶", ""},
+                                 {"ZJZW", "开始直角转弯！", "开始直角转弯", ""},
+                                 {"DCRK", "开始倒车入库！", "开始倒车入库", "倒车入库合格！"},
+                             });
+  }
 }
 
-TEST(ExamDrive, TheWholeRoadTestPasses) {
-  const DriveRun run = RunScript(ReadJson(kDrives / "Game2Good.json"), "game2");
-  ExpectPassedInOrder(run, {
-                               {"HC", "进入会车路段！", "进入会车路段", "会车项目合格！"},
-                               {"RXHD", "通过人行横道！", "通过人行横道", "通过人行道路口合格！"},
-                               {"TGLK", "通过路口！", "通过路口", "通过路口合格！"},
-                               {"TGGJZTone", "通过公交站台！", "通过公交站台", "通过公交站台合格！"},
-                               {"LKYZW", "路口右转弯！", "路口右转弯", ""},
-                               {"CC", "超车！", "超车", "超车合格！"},
-                               {"DT", "掉头！", "掉头", "掉头合格！"},
-                               {"BGCD1", "变更车道！", "变更车道", "变更车道合格！"},
-                               {"JJDWCZ", "加减挡位操作！", "加减挡位操作", "加减挡位操作合格！"},
-                               {"LKZZW", "路口左转弯！", "路口左转弯", ""},
-                               {"TGGJZTtwo", "通过公交站台！", "通过公交站台", "通过公交站台合格！"},
-                               {"QFXX", "前方学校！", "前方学校", "通过学校合格！"},
-                               {"ZXXS", "直线行驶！", "直线行驶", "直线行驶合格！"},
-                               {"KBTC", "靠边停车！", "靠边停车", "靠边停车合格！"},
-                           });
+// The same good drive passes in every car of the table (chosen in the saved record), whose
+// widths differ at the pull-over kerb.
+TEST(ExamDrive, TheWholeRoadTestPassesInEveryCar) {
+  const auto base = testsupport::ScratchFolder();
+  for (const int car : {1001, 1003, 1004}) {
+    SCOPED_TRACE(car);
+    const auto dir = base / ("game2_" + std::to_string(car));
+    std::filesystem::create_directories(dir / "data");
+    std::ofstream(dir / "data" / "Data.json") << json({{"carData", {{"currentCarItemId", car}, {"UnlockCarId", {1001, 1003, 1004}}}}}).dump();
+    const DriveRun run = RunScriptIn(ReadJson(kDrives / "Game2Good.json"), dir);
+    ExpectPassedInOrder(run, {
+                                 {"HC", "进入会车路段！", "进入会车路段", "会车项目合格！"},
+                                 {"RXHD", "通过人行横道！", "通过人行横道", "通过人行道路口合格！"},
+                                 {"TGLK", "通过路口！", "通过路口", "通过路口合格！"},
+                                 {"TGGJZTone", "通过公交站台！", "通过公交站台", "通过公交站台合格！"},
+                                 {"LKYZW", "路口右转弯！", "路口右转弯", ""},
+                                 {"CC", "超车！", "超车", "超车合格！"},
+                                 {"DT", "掉头！", "掉头", "掉头合格！"},
+                                 {"BGCD1", "变更车道！", "变更车道", "变更车道合格！"},
+                                 {"JJDWCZ", "加减挡位操作！", "加减挡位操作", "加减挡位操作合格！"},
+                                 {"LKZZW", "路口左转弯！", "路口左转弯", ""},
+                                 {"TGGJZTtwo", "通过公交站台！", "通过公交站台", "通过公交站台合格！"},
+                                 {"QFXX", "前方学校！", "前方学校", "通过学校合格！"},
+                                 {"ZXXS", "直线行驶！", "直线行驶", "直线行驶合格！"},
+                                 {"KBTC", "靠边停车！", "靠边停车", "靠边停车合格！"},
+                             });
+  }
 }
 
 // A car run off the road town's carriageway stops at the wall of the house beside it instead of

@@ -56,7 +56,7 @@ class OrderEdgeTest : public TaxiTest {
   // A loose crate (not the player's car) dropped to rest at a point's kerb lane.
   engine::Object& Crate(engine::Object& point) {
     engine::Object& crate = app().CreateObject("Crate");
-    crate.transform().SetPosition(point.transform().TransformPoint({-2.55f, 0.6f, 0.0f}));
+    crate.transform().SetPosition(point.transform().TransformPoint({0.0f, 0.6f, kKerbLane}));
     crate.AddComponent<engine::Rigidbody>().mass = 20.0f;
     crate.AddComponent<engine::BoxCollider>().size = engine::Vec3(1.0f);
     return crate;

@@ -54,14 +54,17 @@ taxitest::LanePose StartLane() {
   return {};
 }
 
-// A spot of the kerb lane beside the point: `along` metres past it (negative: before it).
+// A spot of the kerb lane beside the point: `along` metres past it (negative: before it). The
+// point faces the street, the lane's middle 3.75 m ahead of it, and the lane's traffic runs to
+// the point's right.
 taxitest::LanePose Lane(const json& point, float along) {
   const float yaw = PointYaw(point);
   const float rad = (3.14159265f / 180.0f) * yaw;
   const float fx = std::sin(rad), fz = std::cos(rad);  // forward
   const float rx = std::cos(rad), rz = -std::sin(rad);  // right
-  return {{point[0].get<float>() - 2.55f * rx + along * fx, point[2].get<float>() - 2.55f * rz + along * fz},
-          taxitest::Heading::FromYaw(yaw)};
+  constexpr float kKerbLane = 3.75f;
+  return {{point[0].get<float>() + kKerbLane * fx + along * rx, point[2].get<float>() + kKerbLane * fz + along * rz},
+          taxitest::Heading::FromYaw(yaw + 90.0f)};
 }
 
 // The drive through the streets from `from` to beside the point, stopping there. Returns the

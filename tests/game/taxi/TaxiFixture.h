@@ -167,12 +167,18 @@ class TaxiTest : public ::testing::Test {
 
   engine::Object& Point(int index) { return *system().carTaskPoints->taskTranPoints[static_cast<std::size_t>(index)]; }
 
+  // An order point faces the street; the kerb lane's middle lies this far ahead of it, and the
+  // lane's traffic runs to the point's right.
+  static constexpr float kKerbLane = 3.75f;  // m
+  static engine::Quat LaneRotation(const engine::Transform& point) {
+    return point.rotation() * engine::EulerToQuat({0.0f, 90.0f, 0.0f});
+  }
   // Puts the car in the kerb lane `back` metres before the point, rolling towards it at `speed`.
   void ApproachKerb(engine::Object& point, float back, float speed) {
     const engine::Transform& p = point.transform();
-    const engine::Vec3 at = p.TransformPoint({-2.55f, 0.3f, -back});
-    car().transform().SetPositionAndRotation(at, p.rotation());
-    rig->body().SetVelocity(p.forward() * speed);
+    const engine::Vec3 at = p.TransformPoint({-back, 0.3f, kKerbLane});
+    car().transform().SetPositionAndRotation(at, LaneRotation(p));
+    rig->body().SetVelocity(p.right() * speed);
     rig->body().SetAngularVelocity(engine::Vec3(0.0f));
   }
 

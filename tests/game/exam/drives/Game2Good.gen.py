@@ -5,7 +5,9 @@ import json, math, os
 SB = 446.0                  # southbound lane, x
 W_OUT, W_IN = -654.75, -658.25   # westbound kerb lane and overtaking lane, z
 E_LEFT, E_KERB = -661.75, -665.25  # eastbound left lane and kerb lane, z
-NB_IN, NB_KERB = 460.75, 465.15   # northbound inner lane, x; pulled over at the kerb, x
+# Northbound inner lane, x; pulled over at the kerb, x: 12 to 19 cm from the edge line for every
+# car of the table.
+NB_IN, NB_KERB = 460.87, 464.97
 
 steps = [
     {"until": {"event": "scene", "name": "Animation"}, "timeout": 30},
