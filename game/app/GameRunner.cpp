@@ -9,6 +9,7 @@
 #include "engine/core/App.h"
 #include "engine/core/EventLog.h"
 #include "engine/platform/InputService.h"
+#include "engine/platform/SystemMessageBox.h"
 #include "engine/graphics/RegisterGraphicsComponents.h"
 #include "engine/physicsscene/PhysicsComponents.h"
 #include "engine/core/Log.h"
@@ -19,6 +20,7 @@
 #include "engine/serial/Document.h"
 #include "engine/store/AtomicFile.h"
 #include "engine/ui/RegisterUiComponents.h"
+#include "game/app/AttendedRun.h"
 #include "game/app/KnownSettings.h"
 #include "game/app/RunEvents.h"
 #include "game/app/ScriptRunner.h"
@@ -110,6 +112,9 @@ int GameRunner::Run(const CommandLine& options, std::ostream& errors, std::funct
   config.headless = !window.windowed();
   engine::App app(config);
   window.Attach(app);
+  // Notices the player must close show only where a player sits at the run.
+  if (IsAttendedRun(options, window.windowed(), static_cast<bool>(stopWhen)))
+    engine::SystemMessageBox::Get().SetPresenter(engine::SystemMessageBox::Native());
   RunEvents runEvents;
   std::unique_ptr<ScriptRunner> runner;
   if (script) {

@@ -16,6 +16,7 @@
 #include "engine/panels/PanelManager.h"
 #include "engine/assets/OperationAwait.h"
 #include "game/screens/UIHomePanel.h"
+#include "game/screens/UIStartFailure.h"
 #include "game/devtools/UIGMPanel.h"
 #include "game/assets/SpriteTool.h"
 #include "game/core/CheckNetWork.h"
@@ -65,9 +66,14 @@ void Main::Start() {
     state->initLoadProgress = [bar = initLoadProgress](float progress) {
       if (engine::ui::Image* image = bar.Get()) image->fillAmount = progress;
     };
-  if (initErrorText.Alive())
-    state->showError = [text = initErrorText](const std::string& error) {
-      if (engine::ui::Text* t = text.Get()) t->text = "启动失败：" + error;
+  // A failure shows on the boot scene's screen while it exists, else (the home scene has
+  // replaced it) on the loading panel.
+  if (initPanel.Alive())
+    state->showError = [panel = initPanel, text = initErrorText](const std::string& error) {
+      engine::Object* screen = panel.Get();
+      if (UIStartFailure* failure = screen ? screen->GetComponent<UIStartFailure>() : nullptr) failure->Show(error);
+      else if (engine::ui::Text* t = text.Get()) t->text = std::string(UIStartFailure::kTitle) + "：" + error;
+      else if (!screen) UIStartFailure::ShowOnLoadingPanel(error);
     };
   if (isInit) return;
   isInit = true;
