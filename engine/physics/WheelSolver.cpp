@@ -16,53 +16,21 @@ namespace engine::physics {
 
 namespace {
 
-constexpr int kIterations = 10;        // sweeps over the tyre constraints per step
-constexpr float kGripSpeed = 1.0f;     // m/s: below this contact speed a tyre holds like a hard constraint
-constexpr float kSlipSpeed = 3.0f;     // m/s: above this it follows its friction curves
-constexpr float kMinSlipSpeed = 0.1f;  // m/s: floor of the ground speed that slips are divided by
+void SpinFree(WheelCollider& wheel, float& omega, float dt) {
+  const WheelSettings& s = wheel.Settings();
+  const float inertia = 0.5f * s.mass * s.radius * s.radius;
+  omega = (omega + wheel.MotorTorque() * dt / inertia) / (1.0f + s.dampingRate * dt / inertia);
+  const float brake = wheel.BrakeTorque() * dt / inertia;
+  omega = std::fabs(omega) <= brake ? 0.0f : omega - std::copysign(brake, omega);
+}
 
-// The body's velocity as the solver changes it.
-struct Motion {
-  btVector3 v;
-  btVector3 w;
-  btScalar invMass;
-  btMatrix3x3 invInertia;
+}  // namespace
 
-  btVector3 At(const btVector3& r) const { return v + w.cross(r); }
-  void Push(const btVector3& impulse, const btVector3& r) {
-    v += impulse * invMass;
-    w += invInertia * r.cross(impulse);
-  }
-  btScalar InverseMass(const btVector3& r, const btVector3& dir) const {
-    const btVector3 rd = r.cross(dir);
-    return invMass + rd.dot(invInertia * rd);
-  }
-};
-
-struct Contact {
-  WheelCollider* wheel = nullptr;
-  btRigidBody* groundBody = nullptr;  // a dynamic ground body takes the reaction
-  btVector3 point, normal, up, fwd, side;
-  btVector3 r;               // where the tyre forces act, from the body's centre of mass
-  btVector3 groundVelocity;  // of the ground at the contact
-  float rawTravel = 0.0f;  // travel left before the bump stop; negative when out of travel (m)
-  float normalImpulse = 0.0f;
-  float load = 0.0f;  // N
-  float kFwd = 0.0f, kSide = 0.0f;
-  float gammaFwd = 0.0f, gammaSide = 0.0f;  // softness: 0 holds, larger lets the tyre slip
-  float limitFwd = 0.0f, limitSide = 0.0f;  // impulse limits (N·s)
-  float lambdaFwd = 0.0f, lambdaSide = 0.0f, lambdaBrake = 0.0f;
-  float omega = 0.0f, inertia = 1.0f, radius = 1.0f, brakeLimit = 0.0f;
-};
-
-// The friction a tyre can give at a slip: the peak up to the extremum, the curve beyond it.
-float Available(const FrictionCurve& curve, float slip) {
+float WheelSolver::Available(const FrictionCurve& curve, float slip) {
   return std::fabs(slip) <= curve.extremumSlip ? curve.extremumValue : curve.Evaluate(slip);
 }
 
-// A brake only ever resists the spin. Where the wheel ends up spinning the way the brake pushed
-// it, the brake gives back what it needs to leave the wheel at rest.
-void NeverReverse(Contact& c) {
+void WheelSolver::NeverReverse(Contact& c) {
   if (c.lambdaBrake * c.omega <= 0.0f) return;
   const float pushed = c.omega * c.inertia;
   if (std::fabs(pushed) <= std::fabs(c.lambdaBrake)) {
@@ -74,9 +42,7 @@ void NeverReverse(Contact& c) {
   }
 }
 
-// Each wheel carries the share of the mass that balances the body on its wheels: the shares sum
-// to the mass and their moments about the centre of mass vanish, as evenly as possible.
-std::vector<float> SprungMasses(const RigidBody& body, const std::vector<WheelCollider*>& wheels) {
+std::vector<float> WheelSolver::SprungMasses(const RigidBody& body, const std::vector<WheelCollider*>& wheels) {
   const std::size_t n = wheels.size();
   const float mass = body.Mass();
   std::vector<float> shares(n, mass / static_cast<float>(n));
@@ -107,15 +73,205 @@ std::vector<float> SprungMasses(const RigidBody& body, const std::vector<WheelCo
   return shares;
 }
 
-void SpinFree(WheelCollider& wheel, float& omega, float dt) {
-  const WheelSettings& s = wheel.Settings();
-  const float inertia = 0.5f * s.mass * s.radius * s.radius;
-  omega = (omega + wheel.MotorTorque() * dt / inertia) / (1.0f + s.dampingRate * dt / inertia);
-  const float brake = wheel.BrakeTorque() * dt / inertia;
-  omega = std::fabs(omega) <= brake ? 0.0f : omega - std::copysign(brake, omega);
+bool WheelSolver::CastSuspension(WheelCollider& wheel, const btCollisionWorld& world, const RayCaster::Filter& filter,
+                                 const btVector3& up, const btVector3& com, float dt, Contact& c) {
+  const RigidBody& body = wheel.Body();
+  const WheelSettings& s = wheel.settings_;
+  WheelState& state = wheel.state_;
+
+  const btVector3 top = ToBt(body.TransformPoint(wheel.localPosition_ + s.center));
+  const float length = s.suspensionDistance + s.radius;
+  RayCastHit hit;
+  const RigidBody* ground = nullptr;
+  if (!RayCaster::Cast(world, top, top - up * length, length, filter, hit, &ground)) {
+    state.grounded = false;
+    state.compression = 0.0f;
+    state.suspensionForce = 0.0f;
+    SpinFree(wheel, state.angularVelocity, dt);
+    return false;
+  }
+
+  c.wheel = &wheel;
+  c.settings = &s;
+  c.point = ToBt(hit.point);
+  c.normal = ToBt(hit.normal);
+  c.up = up;
+  c.r = c.point + up * s.forceAppPointDistance - com;
+  c.groundVelocity = btVector3(0, 0, 0);
+  if (ground != nullptr && ground->Motion() != MotionType::Static) {
+    btRigidBody& g = ground->Main();
+    c.groundVelocity = g.getVelocityInLocalPoint(c.point - g.getCenterOfMassPosition());
+    if (ground->Motion() == MotionType::Dynamic) c.groundBody = &g;
+  }
+  c.rawTravel = hit.distance - s.radius;
+  const float travel = std::clamp(c.rawTravel, 0.0f, s.suspensionDistance);
+  state.grounded = true;
+  state.compression = s.suspensionDistance - travel;
+  c.compression = state.compression;
+  c.sprungMass = state.sprungMass;
+  state.hit.point = hit.point;
+  state.hit.normal = hit.normal;
+  state.hit.body = hit.body;
+  state.hit.collider = hit.collider;
+  state.hit.colliderUserId = hit.colliderUserId;
+  state.hit.tag = hit.tag;
+  return true;
 }
 
-}  // namespace
+void WheelSolver::PushSuspension(Motion& m, std::vector<Contact>& contacts, const btVector3& up, float gravityDown,
+                                 float dt) {
+  const float grounded = static_cast<float>(contacts.size());
+  for (Contact& c : contacts) {
+    const WheelSettings& s = *c.settings;
+    const float target = s.suspensionSpring.targetPosition * s.suspensionDistance;
+    const float kNormal = m.InverseMass(c.r, up);
+    const float damper = std::min(s.suspensionSpring.damper, kNormal > 0.0f ? 1.0f / (kNormal * dt * grounded) : 0.0f);
+    const float compressionSpeed = -(m.At(c.r) - c.groundVelocity).dot(up);
+    const float force = std::max(0.0f, c.sprungMass * gravityDown + s.suspensionSpring.spring * (c.compression - target) +
+                                           damper * compressionSpeed);
+    c.normalImpulse = force * dt;
+  }
+  for (Contact& c : contacts) m.Push(up * c.normalImpulse, c.r);
+  for (Contact& c : contacts) {
+    const float kNormal = m.InverseMass(c.r, up);
+    if (c.rawTravel < 0.0f && kNormal > 0.0f) {
+      // Out of travel: the bump stop takes whatever still closes in.
+      const float closing = (m.At(c.r) - c.groundVelocity).dot(up);
+      if (closing < 0.0f) {
+        const float stop = -closing / kNormal;
+        m.Push(up * stop, c.r);
+        c.normalImpulse += stop;
+      }
+    }
+    c.load = c.normalImpulse / dt;
+  }
+}
+
+void WheelSolver::ContactFrame(Contact& c, const btVector3& bodyFwd, float steerDegrees) {
+  const btVector3 wheelFwd = bodyFwd.rotate(c.up, glm::radians(steerDegrees));
+  c.fwd = wheelFwd - c.normal * wheelFwd.dot(c.normal);
+  if (c.fwd.length2() < 1e-8f) c.fwd = c.up.cross(c.normal).cross(c.normal);
+  c.fwd.normalize();
+  c.side = c.normal.cross(c.fwd).normalized();
+}
+
+void WheelSolver::SpinUp(Contact& c, const WheelSettings& s, float spin, float motorTorque, float brakeTorque,
+                         float dt) {
+  c.radius = s.radius;
+  c.inertia = 0.5f * s.mass * s.radius * s.radius;
+  c.omega = (spin + motorTorque * dt / c.inertia) / (1.0f + s.dampingRate * dt / c.inertia);
+  c.brakeLimit = brakeTorque * dt;
+}
+
+void WheelSolver::FrictionRegime(Contact& c, const Motion& m, const WheelSettings& s, float spin,
+                                 const btVector3& gravity, float dt) {
+  c.kFwd = m.InverseMass(c.r, c.fwd);
+  c.kSide = m.InverseMass(c.r, c.side);
+
+  const btVector3 rel = m.At(c.r) - gravity * dt - c.groundVelocity;
+  const float uF = rel.dot(c.fwd);
+  const float uS = rel.dot(c.side);
+  const float speed = std::sqrt(uF * uF + uS * uS);
+  const float slipBlend = std::clamp((speed - kGripSpeed) / (kSlipSpeed - kGripSpeed), 0.0f, 1.0f);
+  const float groundSpeed = std::max(std::fabs(uF), kMinSlipSpeed);
+  const float forwardSlip = (spin * c.radius - uF) / groundSpeed;
+  const float sidewaysSlip = std::atan2(uS, groundSpeed);
+
+  const FrictionCurve& fc = s.forwardFriction;
+  const FrictionCurve& sc = s.sidewaysFriction;
+  const float muFwd = fc.stiffness * (fc.extremumValue + (Available(fc, forwardSlip) - fc.extremumValue) * slipBlend);
+  const float muSide = sc.stiffness * (sc.extremumValue + (Available(sc, sidewaysSlip) - sc.extremumValue) * slipBlend);
+  c.limitFwd = muFwd * c.normalImpulse;
+  c.limitSide = muSide * c.normalImpulse;
+  // The rising part of a curve acts like a damper on the slip speed: force = slope·load·slip.
+  const float dampFwd = fc.stiffness * fc.InitialSlope() * c.load / groundSpeed * dt;
+  const float dampSide = sc.stiffness * sc.InitialSlope() * c.load / groundSpeed * dt;
+  c.gammaFwd = dampFwd > 0.0f ? slipBlend / dampFwd : 0.0f;
+  c.gammaSide = dampSide > 0.0f ? slipBlend / dampSide : 0.0f;
+}
+
+void WheelSolver::SolveSideways(Contact& c, Motion& m) {
+  const float u = (m.At(c.r) - c.groundVelocity).dot(c.side);
+  const float total =
+      std::clamp(c.lambdaSide - (u + c.gammaSide * c.lambdaSide) / (c.kSide + c.gammaSide), -c.limitSide, c.limitSide);
+  m.Push(c.side * (total - c.lambdaSide), c.r);
+  c.lambdaSide = total;
+}
+
+bool WheelSolver::SolveAlong(Contact& c, Motion& m) {
+  const float u = (m.At(c.r) - c.groundVelocity).dot(c.fwd);
+  if (c.brakeLimit > 0.0f) {
+    // Try the brake holding the wheel still: the tyre then acts on the body alone.
+    const float total =
+        std::clamp(c.lambdaFwd - (u + c.gammaFwd * c.lambdaFwd) / (c.kFwd + c.gammaFwd), -c.limitFwd, c.limitFwd);
+    const float tyre = total - c.lambdaFwd;
+    const float brake = c.lambdaBrake + tyre * c.radius - c.omega * c.inertia;
+    if (std::fabs(brake) <= c.brakeLimit) {
+      m.Push(c.fwd * tyre, c.r);
+      c.lambdaFwd = total;
+      c.lambdaBrake = brake;
+      c.omega = 0.0f;
+      return true;
+    }
+    // The brake slips: it gives all it has, the way holding would need it. The wheel may spin
+    // past zero here, but the tyre below spins it back with the ground, so together they pass
+    // the whole brake torque on to the body. (Stopping the spin at zero at this point would let
+    // the light wheel soak up nearly all of the brake: a car rolling down a slope would then
+    // only slow to a creep.)
+    const float clamped = std::clamp(brake, -c.brakeLimit, c.brakeLimit);
+    c.omega += (clamped - c.lambdaBrake) / c.inertia;
+    c.lambdaBrake = clamped;
+  }
+  const float slip = u - c.omega * c.radius;
+  const float k = c.kFwd + c.radius * c.radius / c.inertia;
+  const float total =
+      std::clamp(c.lambdaFwd - (slip + c.gammaFwd * c.lambdaFwd) / (k + c.gammaFwd), -c.limitFwd, c.limitFwd);
+  const float tyre = total - c.lambdaFwd;
+  m.Push(c.fwd * tyre, c.r);
+  c.omega -= tyre * c.radius / c.inertia;
+  c.lambdaFwd = total;
+  NeverReverse(c);
+  return false;
+}
+
+void WheelSolver::LimitFriction(Contact& c, Motion& m, bool held) {
+  if (c.limitFwd <= 0.0f || c.limitSide <= 0.0f) return;
+  const float f = c.lambdaFwd / c.limitFwd;
+  const float g = c.lambdaSide / c.limitSide;
+  const float e = f * f + g * g;
+  if (e <= 1.0f) return;
+  const float scale = 1.0f / std::sqrt(e);
+  const float dFwd = c.lambdaFwd * (scale - 1.0f);
+  const float dSide = c.lambdaSide * (scale - 1.0f);
+  m.Push(c.fwd * dFwd + c.side * dSide, c.r);
+  c.lambdaFwd += dFwd;
+  c.lambdaSide += dSide;
+  if (held && std::fabs(c.lambdaBrake + dFwd * c.radius) <= c.brakeLimit) {
+    c.lambdaBrake += dFwd * c.radius;
+  } else {
+    c.omega -= dFwd * c.radius / c.inertia;
+    NeverReverse(c);
+  }
+}
+
+void WheelSolver::Finish(Contact& c, const Motion& m, const btVector3& gravity, float dt) {
+  WheelState& state = c.wheel->state_;
+  state.angularVelocity = c.omega;
+  state.hit.forwardDir = ToVec3(c.fwd);
+  state.hit.sidewaysDir = ToVec3(c.side);
+  state.hit.force = c.load;
+  // Slips as they are after the step (without the gravity still to come).
+  const btVector3 rel = m.At(c.r) - gravity * dt - c.groundVelocity;
+  const float uF = rel.dot(c.fwd);
+  const float groundSpeed = std::max(std::fabs(uF), kMinSlipSpeed);
+  state.hit.forwardSlip = (c.omega * c.radius - uF) / groundSpeed;
+  state.hit.sidewaysSlip = std::atan2(rel.dot(c.side), groundSpeed);
+  if (c.groundBody != nullptr) {
+    const btVector3 impulse = c.up * c.normalImpulse + c.fwd * c.lambdaFwd + c.side * c.lambdaSide;
+    c.groundBody->activate(true);
+    c.groundBody->applyImpulse(-impulse, c.point - c.groundBody->getCenterOfMassPosition());
+  }
+}
 
 void WheelSolver::Solve(RigidBody& body, const btCollisionWorld& world, const LayerMatrix& layers, float dt) {
   std::vector<WheelCollider*>& wheels = body.wheels_;
@@ -141,211 +297,31 @@ void WheelSolver::Solve(RigidBody& body, const btCollisionWorld& world, const La
   std::vector<Contact> contacts;
   contacts.reserve(wheels.size());
   for (std::size_t i = 0; i < wheels.size(); ++i) {
-    WheelCollider& wheel = *wheels[i];
-    const WheelSettings& s = wheel.settings_;
-    WheelState& state = wheel.state_;
-    state.sprungMass = sprung[i];
-
-    const btVector3 top = ToBt(body.TransformPoint(wheel.localPosition_ + s.center));
-    const float length = s.suspensionDistance + s.radius;
-    RayCastHit hit;
-    const RigidBody* ground = nullptr;
-    if (!RayCaster::Cast(world, top, top - up * length, length, filter, hit, &ground)) {
-      state.grounded = false;
-      state.compression = 0.0f;
-      state.suspensionForce = 0.0f;
-      SpinFree(wheel, state.angularVelocity, dt);
-      continue;
-    }
-
+    wheels[i]->state_.sprungMass = sprung[i];
     Contact c;
-    c.wheel = &wheel;
-    c.point = ToBt(hit.point);
-    c.normal = ToBt(hit.normal);
-    c.up = up;
-    c.r = c.point + up * s.forceAppPointDistance - com;
-    c.groundVelocity = btVector3(0, 0, 0);
-    if (ground != nullptr && ground->Motion() != MotionType::Static) {
-      btRigidBody& g = ground->Main();
-      c.groundVelocity = g.getVelocityInLocalPoint(c.point - g.getCenterOfMassPosition());
-      if (ground->Motion() == MotionType::Dynamic) c.groundBody = &g;
-    }
-    c.rawTravel = hit.distance - s.radius;
-    const float travel = std::clamp(c.rawTravel, 0.0f, s.suspensionDistance);
-    state.grounded = true;
-    state.compression = s.suspensionDistance - travel;
-    state.hit.point = hit.point;
-    state.hit.normal = hit.normal;
-    state.hit.body = hit.body;
-    state.hit.collider = hit.collider;
-    state.hit.colliderUserId = hit.colliderUserId;
-    state.hit.tag = hit.tag;
-    contacts.push_back(c);
+    if (CastSuspension(*wheels[i], world, filter, up, com, dt, c)) contacts.push_back(c);
   }
-
-  // A spring around the target position that also carries the wheel's share of the weight, and a
-  // damper on the travel speed that, all wheels together, never does more than stop that speed.
-  const float grounded = static_cast<float>(contacts.size());
-  for (Contact& c : contacts) {
-    const WheelSettings& s = c.wheel->settings_;
-    const float target = s.suspensionSpring.targetPosition * s.suspensionDistance;
-    const float kNormal = m.InverseMass(c.r, up);
-    const float damper = std::min(s.suspensionSpring.damper, kNormal > 0.0f ? 1.0f / (kNormal * dt * grounded) : 0.0f);
-    const float compressionSpeed = -(m.At(c.r) - c.groundVelocity).dot(up);
-    const float force = std::max(0.0f, c.wheel->state_.sprungMass * gravityDown +
-                                           s.suspensionSpring.spring * (c.wheel->state_.compression - target) +
-                                           damper * compressionSpeed);
-    c.normalImpulse = force * dt;
-  }
-  for (Contact& c : contacts) m.Push(up * c.normalImpulse, c.r);
-  for (Contact& c : contacts) {
-    const float kNormal = m.InverseMass(c.r, up);
-    if (c.rawTravel < 0.0f && kNormal > 0.0f) {
-      // Out of travel: the bump stop takes whatever still closes in.
-      const float closing = (m.At(c.r) - c.groundVelocity).dot(up);
-      if (closing < 0.0f) {
-        const float stop = -closing / kNormal;
-        m.Push(up * stop, c.r);
-        c.normalImpulse += stop;
-      }
-    }
-    c.load = c.normalImpulse / dt;
-    c.wheel->state_.suspensionForce = c.load;
-  }
+  PushSuspension(m, contacts, up, gravityDown, dt);
+  for (Contact& c : contacts) c.wheel->state_.suspensionForce = c.load;
 
   // The tyres see the velocity the body will have after this step's gravity, so that holding
   // tyres cancel that too.
   m.v += gravity * dt;
   for (Contact& c : contacts) {
-    WheelCollider& wheel = *c.wheel;
-    const WheelSettings& s = wheel.settings_;
-    WheelState& state = wheel.state_;
-
-    // Tyre directions in the ground plane.
-    const btVector3 wheelFwd = bodyFwd.rotate(up, glm::radians(wheel.steerAngle_));
-    c.fwd = wheelFwd - c.normal * wheelFwd.dot(c.normal);
-    if (c.fwd.length2() < 1e-8f) c.fwd = up.cross(c.normal).cross(c.normal);
-    c.fwd.normalize();
-    c.side = c.normal.cross(c.fwd).normalized();
-
-    c.radius = s.radius;
-    c.inertia = 0.5f * s.mass * s.radius * s.radius;
-    c.omega = (state.angularVelocity + wheel.motorTorque_ * dt / c.inertia) / (1.0f + s.dampingRate * dt / c.inertia);
-    c.brakeLimit = wheel.brakeTorque_ * dt;
-    c.kFwd = m.InverseMass(c.r, c.fwd);
-    c.kSide = m.InverseMass(c.r, c.side);
-
-    // How the tyre slips at the start of the step picks its regime and its friction.
-    const btVector3 rel = m.At(c.r) - gravity * dt - c.groundVelocity;
-    const float uF = rel.dot(c.fwd);
-    const float uS = rel.dot(c.side);
-    const float speed = std::sqrt(uF * uF + uS * uS);
-    const float slipBlend = std::clamp((speed - kGripSpeed) / (kSlipSpeed - kGripSpeed), 0.0f, 1.0f);
-    const float groundSpeed = std::max(std::fabs(uF), kMinSlipSpeed);
-    const float forwardSlip = (state.angularVelocity * c.radius - uF) / groundSpeed;
-    const float sidewaysSlip = std::atan2(uS, groundSpeed);
-
-    const FrictionCurve& fc = s.forwardFriction;
-    const FrictionCurve& sc = s.sidewaysFriction;
-    const float muFwd = fc.stiffness * (fc.extremumValue + (Available(fc, forwardSlip) - fc.extremumValue) * slipBlend);
-    const float muSide = sc.stiffness * (sc.extremumValue + (Available(sc, sidewaysSlip) - sc.extremumValue) * slipBlend);
-    c.limitFwd = muFwd * c.normalImpulse;
-    c.limitSide = muSide * c.normalImpulse;
-    // The rising part of a curve acts like a damper on the slip speed: force = slope·load·slip.
-    const float dampFwd = fc.stiffness * fc.InitialSlope() * c.load / groundSpeed * dt;
-    const float dampSide = sc.stiffness * sc.InitialSlope() * c.load / groundSpeed * dt;
-    c.gammaFwd = dampFwd > 0.0f ? slipBlend / dampFwd : 0.0f;
-    c.gammaSide = dampSide > 0.0f ? slipBlend / dampSide : 0.0f;
+    const WheelCollider& wheel = *c.wheel;
+    ContactFrame(c, bodyFwd, wheel.steerAngle_);
+    SpinUp(c, wheel.settings_, wheel.state_.angularVelocity, wheel.motorTorque_, wheel.brakeTorque_, dt);
+    FrictionRegime(c, m, wheel.settings_, wheel.state_.angularVelocity, gravity, dt);
   }
-
   for (int iteration = 0; iteration < kIterations; ++iteration) {
     for (Contact& c : contacts) {
-      // Across the tyre.
-      {
-        const float u = (m.At(c.r) - c.groundVelocity).dot(c.side);
-        const float total =
-            std::clamp(c.lambdaSide - (u + c.gammaSide * c.lambdaSide) / (c.kSide + c.gammaSide), -c.limitSide, c.limitSide);
-        m.Push(c.side * (total - c.lambdaSide), c.r);
-        c.lambdaSide = total;
-      }
-      // Along the tyre, with the wheel's spin and brake solved together.
-      const float u = (m.At(c.r) - c.groundVelocity).dot(c.fwd);
-      bool held = false;
-      if (c.brakeLimit > 0.0f) {
-        // Try the brake holding the wheel still: the tyre then acts on the body alone.
-        const float total =
-            std::clamp(c.lambdaFwd - (u + c.gammaFwd * c.lambdaFwd) / (c.kFwd + c.gammaFwd), -c.limitFwd, c.limitFwd);
-        const float tyre = total - c.lambdaFwd;
-        const float brake = c.lambdaBrake + tyre * c.radius - c.omega * c.inertia;
-        if (std::fabs(brake) <= c.brakeLimit) {
-          m.Push(c.fwd * tyre, c.r);
-          c.lambdaFwd = total;
-          c.lambdaBrake = brake;
-          c.omega = 0.0f;
-          held = true;
-        } else {
-          // The brake slips: it gives all it has, the way holding would need it. The wheel may
-          // spin past zero here, but the tyre below spins it back with the ground, so together
-          // they pass the whole brake torque on to the body. (Stopping the spin at zero at this
-          // point would let the light wheel soak up nearly all of the brake: a car rolling down
-          // a slope would then only slow to a creep.)
-          const float clamped = std::clamp(brake, -c.brakeLimit, c.brakeLimit);
-          c.omega += (clamped - c.lambdaBrake) / c.inertia;
-          c.lambdaBrake = clamped;
-        }
-      }
-      if (!held) {
-        const float slip = u - c.omega * c.radius;
-        const float k = c.kFwd + c.radius * c.radius / c.inertia;
-        const float total =
-            std::clamp(c.lambdaFwd - (slip + c.gammaFwd * c.lambdaFwd) / (k + c.gammaFwd), -c.limitFwd, c.limitFwd);
-        const float tyre = total - c.lambdaFwd;
-        m.Push(c.fwd * tyre, c.r);
-        c.omega -= tyre * c.radius / c.inertia;
-        c.lambdaFwd = total;
-        NeverReverse(c);
-      }
-      // Both directions share one friction budget: scale back onto its ellipse.
-      if (c.limitFwd > 0.0f && c.limitSide > 0.0f) {
-        const float f = c.lambdaFwd / c.limitFwd;
-        const float g = c.lambdaSide / c.limitSide;
-        const float e = f * f + g * g;
-        if (e > 1.0f) {
-          const float scale = 1.0f / std::sqrt(e);
-          const float dFwd = c.lambdaFwd * (scale - 1.0f);
-          const float dSide = c.lambdaSide * (scale - 1.0f);
-          m.Push(c.fwd * dFwd + c.side * dSide, c.r);
-          c.lambdaFwd += dFwd;
-          c.lambdaSide += dSide;
-          if (held && std::fabs(c.lambdaBrake + dFwd * c.radius) <= c.brakeLimit) {
-            c.lambdaBrake += dFwd * c.radius;
-          } else {
-            c.omega -= dFwd * c.radius / c.inertia;
-            NeverReverse(c);
-          }
-        }
-      }
+      SolveSideways(c, m);
+      const bool held = SolveAlong(c, m);
+      LimitFriction(c, m, held);
     }
   }
 
-  for (Contact& c : contacts) {
-    WheelState& state = c.wheel->state_;
-    state.angularVelocity = c.omega;
-    state.hit.forwardDir = ToVec3(c.fwd);
-    state.hit.sidewaysDir = ToVec3(c.side);
-    state.hit.force = c.load;
-    // Slips as they are after the step (without the gravity still to come).
-    const btVector3 rel = m.At(c.r) - gravity * dt - c.groundVelocity;
-    const float uF = rel.dot(c.fwd);
-    const float groundSpeed = std::max(std::fabs(uF), kMinSlipSpeed);
-    state.hit.forwardSlip = (c.omega * c.radius - uF) / groundSpeed;
-    state.hit.sidewaysSlip = std::atan2(rel.dot(c.side), groundSpeed);
-    if (c.groundBody != nullptr) {
-      const btVector3 impulse = c.up * c.normalImpulse + c.fwd * c.lambdaFwd + c.side * c.lambdaSide;
-      c.groundBody->activate(true);
-      c.groundBody->applyImpulse(-impulse, c.point - c.groundBody->getCenterOfMassPosition());
-    }
-  }
+  for (Contact& c : contacts) Finish(c, m, gravity, dt);
   for (WheelCollider* wheel : wheels) {
     WheelState& state = wheel->state_;
     state.spinAngle = std::fmod(state.spinAngle + glm::degrees(state.angularVelocity * dt), 360.0f);
