@@ -42,15 +42,17 @@ Contact FlatContact(const WheelSettings& settings) {
 }
 
 // Puts the contact's spin and friction in place as a step would, then sweeps the tyre the way
-// the solver does.
-void SolveTyre(Contact& c, Motion& m, const WheelSettings& s, float spin, float motor, float brake) {
+// the solver does. Answers whether the brake held the wheel in the last sweep.
+bool SolveTyre(Contact& c, Motion& m, const WheelSettings& s, float spin, float motor, float brake) {
   WheelSolver::SpinUp(c, s, spin, motor, brake, kDt);
   WheelSolver::FrictionRegime(c, m, s, spin, kNoGravity, kDt);
+  bool held = false;
   for (int i = 0; i < WheelSolver::kIterations; ++i) {
     WheelSolver::SolveSideways(c, m);
-    const bool held = WheelSolver::SolveAlong(c, m);
+    held = WheelSolver::SolveAlong(c, m);
     WheelSolver::LimitFriction(c, m, held);
   }
+  return held;
 }
 
 float AlongSpeed(const Contact& c, const Motion& m) { return (m.At(c.r) - c.groundVelocity).dot(c.fwd); }
@@ -243,32 +245,35 @@ TEST(WheelSolverAlong, ABrakeWithinItsTorqueHoldsTheWheelAndTheContactStill) {
   const WheelSettings s;
   Contact c = FlatContact(s);
   Motion m = CarMotion(btVector3(0, 0, 0.05f));
-  SolveTyre(c, m, s, 0.05f / s.radius, 0.0f, 5000.0f);
+  EXPECT_TRUE(SolveTyre(c, m, s, 0.05f / s.radius, 0.0f, 5000.0f));
   EXPECT_EQ(c.omega, 0.0f);
   EXPECT_NEAR(AlongSpeed(c, m), 0.0f, 1e-3f);
   EXPECT_LE(std::fabs(c.lambdaBrake), c.brakeLimit);
 }
 
-// Braked on the ground with little grip: the brake stops the light wheel long before the tyre
-// can stop the body, so the brake's own torque must not carry the wheel on into a backwards spin.
+// Braked on the ground while cornering: the tyre's grip is shared between along and across, so
+// once the sideways slide takes its part the tyre passes on less of the brake than it did. What
+// it gives back must not leave the brake's torque driving the wheel into a backwards spin while
+// the body still rolls forward.
 TEST(WheelSolverAlong, AGroundedBrakedWheelNeverSpinsBackwardsUnderAForwardRollingBody) {
   struct Case {
     const char* name;
-    float kmh;
-    float grip;   // share of the normal impulse the tyre may pass on
-    float brake;  // N·m
+    float kmh;     // forward
+    float slide;   // sideways (m/s)
+    float brake;   // N·m
   };
-  for (const Case& k : {Case{"walking pace, ice", 4.0f, 0.05f, 1100.0f}, Case{"town, wet", 50.0f, 0.3f, 1100.0f},
-                        Case{"town, dry, hard brake", 50.0f, 1.0f, 3000.0f},
-                        Case{"creeping, hard brake", 1.0f, 0.02f, 3000.0f}}) {
+  for (const Case& k : {Case{"straight, walking pace", 4.0f, 0.0f, 1100.0f}, Case{"straight, town", 50.0f, 0.0f, 1100.0f},
+                        Case{"creeping, a little slide", 1.0f, 0.2f, 1100.0f},
+                        Case{"cornering at walking pace", 2.0f, 1.0f, 1100.0f},
+                        Case{"cornering at 8 km/h, hard brake", 8.0f, 2.0f, 2000.0f},
+                        Case{"cornering in town, hard brake", 50.0f, 4.0f, 3000.0f}}) {
     SCOPED_TRACE(k.name);
     const WheelSettings s;
     const float v = k.kmh / 3.6f;
     Contact c = FlatContact(s);
-    Motion m = CarMotion(btVector3(0, 0, v));
+    Motion m = CarMotion(btVector3(k.slide, 0, v));
     WheelSolver::SpinUp(c, s, v / s.radius, 0.0f, k.brake, kDt);
     WheelSolver::FrictionRegime(c, m, s, v / s.radius, kNoGravity, kDt);
-    c.limitFwd = std::min(c.limitFwd, k.grip * c.normalImpulse);
     for (int i = 0; i < WheelSolver::kIterations; ++i) {
       WheelSolver::SolveSideways(c, m);
       const bool held = WheelSolver::SolveAlong(c, m);
