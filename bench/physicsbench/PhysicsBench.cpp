@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/RigidBody.h"
-#include "engine/physics/WheelCollider.h"
+#include "engine/physics/PhysicsBody.h"
+#include "engine/physics/PhysicsWheel.h"
 
 namespace {
 
@@ -78,7 +78,7 @@ void Measure(const char* name, int steps, bool drive, Setup setup) {
     events += world.TriggerEvents().size();
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  const RigidBody& body = *world.Body(car.body);
+  const PhysicsBody& body = *world.Body(car.body);
   std::printf("%-28s %10.0f steps/s  (%d steps in %.3f s, speed %.1f m/s, %zu trigger events)\n", name,
               steps / seconds, steps, seconds, glm::length(body.Velocity()), events);
 }
@@ -87,7 +87,7 @@ void Measure(const char* name, int steps, bool drive, Setup setup) {
 
 int main(int argc, char** argv) {
   const int steps = argc > 1 ? std::atoi(argv[1]) : 20000;
-  std::printf("physics steps per second, one car (fixed step %.2f s)\n", PhysicsWorld::kFixedStep);
+  std::printf("physics steps per second, one car (fixed step %.2f s)\n", Time::kFixedDeltaTime);
   Measure("driving on a box ground", steps, true, [](PhysicsWorld& world) {
     BodySettings ground;
     ground.motion = MotionType::Static;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/App.h"
 #include "engine/graphics/RegisterGraphicsComponents.h"
 #include "engine/graphics/RenderService.h"

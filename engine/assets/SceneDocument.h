@@ -3,6 +3,8 @@
 // decoded once per load. The scene flow decides when and into which scene it is built.
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Scene.h"
 #include "engine/serial/SerialContext.h"
 

@@ -5,6 +5,7 @@
 #include "engine/audio/OpenAudioDevice.h"
 #include "engine/audioscene/AudioSourceComponent.h"
 #include "engine/core/Log.h"
+#include "engine/serial/ComponentRegistry.h"
 
 namespace engine {
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audioscene/AudioService.h"
 #include "engine/core/Component.h"
-#include "engine/serial/ComponentRegistry.h"
+#include "engine/serial/ReflectFwd.h"
 
 namespace engine {
 

@@ -5,6 +5,7 @@
 #include "engine/camera/CameraCodecs.h"
 #include "engine/camera/CameraService.h"
 #include "engine/camera/VirtualCameraBase.h"
+#include "engine/serial/ComponentRegistry.h"
 
 namespace engine {
 

@@ -2,6 +2,7 @@
 
 #include "engine/camera/CameraCodecs.h"
 #include "engine/camera/RigMath.h"
+#include "engine/serial/ComponentRegistry.h"
 
 namespace engine {
 

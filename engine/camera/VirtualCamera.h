@@ -3,7 +3,7 @@
 // offset, and aims at a look-at target when it has one (otherwise it keeps its own rotation,
 // so game code can turn it, as the first-person view does on its mount).
 #include "engine/camera/VirtualCameraBase.h"
-#include "engine/serial/ComponentRegistry.h"
+#include "engine/serial/ReflectFwd.h"
 
 namespace engine {
 

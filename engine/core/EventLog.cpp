@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/App.h"
 #include "engine/core/Time.h"
 
@@ -45,6 +47,8 @@ void Failed(State& s) {
 }  // namespace
 
 bool EventLog::Active() { return state().file != nullptr || !state().listeners.empty(); }
+
+void EventLog::Emit(std::string_view kind) { Emit(kind, nullptr); }
 
 void EventLog::Emit(std::string_view kind, nlohmann::json fields) {
   State& s = state();

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace engine {
 
@@ -20,7 +20,8 @@ class EventLog {
   using Listener = std::function<void(const nlohmann::json& event)>;
 
   // Emits one event: `fields` (an object, or null for none) joined after the common keys.
-  static void Emit(std::string_view kind, nlohmann::json fields = nullptr);
+  static void Emit(std::string_view kind);
+  static void Emit(std::string_view kind, nlohmann::json fields);
 
   // True when an emitted event would reach anyone (callers may skip building costly fields).
   static bool Active();

@@ -6,6 +6,7 @@
 #include "engine/core/App.h"
 #include "engine/graphics/GraphicsCodecs.h"
 #include "engine/graphics/RenderService.h"
+#include "engine/serial/ComponentRegistry.h"
 
 namespace engine {
 

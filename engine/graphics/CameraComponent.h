@@ -21,7 +21,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/render/CameraMath.h"
-#include "engine/serial/ComponentRegistry.h"
+#include "engine/serial/ReflectFwd.h"
 
 namespace engine {
 

@@ -9,7 +9,7 @@
 // any of them off darkens it. The frame takes one sun: the first shining directional light.
 #include "engine/core/Component.h"
 #include "engine/render/RenderTypes.h"
-#include "engine/serial/ComponentRegistry.h"
+#include "engine/serial/ReflectFwd.h"
 
 namespace engine {
 

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/graphics/GraphicsCodecs.h"
 #include "engine/graphics/RenderService.h"
+#include "engine/serial/ComponentRegistry.h"
 
 namespace engine {
 

@@ -14,7 +14,7 @@
 #include "engine/graphics/PrimitiveShape.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
-#include "engine/serial/ComponentRegistry.h"
+#include "engine/serial/ReflectFwd.h"
 
 namespace engine {
 

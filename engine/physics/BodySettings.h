@@ -1,6 +1,6 @@
 #pragma once
 // What a rigid body is made of when it is created. Runtime state (pose, velocity, sleep) lives on
-// RigidBody; the fields that can change later have setters there.
+// PhysicsBody; the fields that can change later have setters there.
 #include <cstdint>
 #include <optional>
 #include <vector>

@@ -3,7 +3,7 @@
 #include <btBulletCollisionCommon.h>
 
 #include "engine/physics/BulletConvert.h"
-#include "engine/physics/RigidBody.h"
+#include "engine/physics/PhysicsBody.h"
 
 namespace engine::physics {
 
@@ -13,7 +13,7 @@ namespace {
 // keeps any contact point (a small gap), so a resting contact does not flicker.
 constexpr float kTouchStartDistance = 0.001f;  // m
 
-BodyRef Ref(const RigidBody& body) { return BodyRef{body.Id(), body.UserId(), body.Layer()}; }
+BodyRef Ref(const PhysicsBody& body) { return BodyRef{body.Id(), body.UserId(), body.Layer()}; }
 
 struct Touch {
   BodyRef a, b;
@@ -33,8 +33,8 @@ void ContactTracker::Update(btDispatcher& dispatcher) {
     const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
     const int points = manifold->getNumContacts();
     if (points == 0) continue;
-    const auto* bodyA = static_cast<const RigidBody*>(manifold->getBody0()->getUserPointer());
-    const auto* bodyB = static_cast<const RigidBody*>(manifold->getBody1()->getUserPointer());
+    const auto* bodyA = static_cast<const PhysicsBody*>(manifold->getBody0()->getUserPointer());
+    const auto* bodyB = static_cast<const PhysicsBody*>(manifold->getBody1()->getUserPointer());
     if (bodyA == nullptr || bodyB == nullptr || bodyA == bodyB) continue;
     int deepest = 0;
     for (int p = 1; p < points; ++p) {
@@ -47,8 +47,8 @@ void ContactTracker::Update(btDispatcher& dispatcher) {
 
     if (bodyA->IsTrigger() != bodyB->IsTrigger()) {
       if (distance >= 0.0f) continue;
-      const RigidBody& trigger = bodyA->IsTrigger() ? *bodyA : *bodyB;
-      const RigidBody& other = bodyA->IsTrigger() ? *bodyB : *bodyA;
+      const PhysicsBody& trigger = bodyA->IsTrigger() ? *bodyA : *bodyB;
+      const PhysicsBody& other = bodyA->IsTrigger() ? *bodyB : *bodyA;
       overlaps[Key{trigger.Id(), other.Id()}] = Pair{Ref(trigger), Ref(other)};
       continue;
     }
@@ -58,8 +58,8 @@ void ContactTracker::Update(btDispatcher& dispatcher) {
     // Bullet's normal points from B towards A; keep that meaning for the pair in id order.
     Vec3 normal = ToVec3(point.m_normalWorldOnB);
     const Vec3 at = ToVec3(point.getPositionWorldOnB());
-    const RigidBody* a = bodyA;
-    const RigidBody* b = bodyB;
+    const PhysicsBody* a = bodyA;
+    const PhysicsBody* b = bodyB;
     if (b->Id() < a->Id()) {
       std::swap(a, b);
       normal = -normal;

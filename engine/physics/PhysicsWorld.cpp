@@ -9,9 +9,9 @@
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/PhysicsError.h"
 #include "engine/physics/RayCaster.h"
-#include "engine/physics/RigidBody.h"
+#include "engine/physics/PhysicsBody.h"
 #include "engine/physics/SlotTable.h"
-#include "engine/physics/WheelCollider.h"
+#include "engine/physics/PhysicsWheel.h"
 #include "engine/physics/WheelSolver.h"
 
 namespace engine::physics {
@@ -38,8 +38,8 @@ class PairFilter : public btOverlapFilterCallback {
   }
 
  private:
-  static const RigidBody* Owner(btBroadphaseProxy* proxy) {
-    return static_cast<const RigidBody*>(static_cast<btCollisionObject*>(proxy->m_clientObject)->getUserPointer());
+  static const PhysicsBody* Owner(btBroadphaseProxy* proxy) {
+    return static_cast<const PhysicsBody*>(static_cast<btCollisionObject*>(proxy->m_clientObject)->getUserPointer());
   }
   const LayerMatrix& layers_;
 };
@@ -68,11 +68,11 @@ struct PhysicsWorld::Impl {
   btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
   PairFilter filter;
   ContactTracker contacts;
-  SlotTable<RigidBody, BodyId> bodies;
+  SlotTable<PhysicsBody, BodyId> bodies;
   // The bodies that are not static, in slot order as `bodies` visits them: the only ones a step
   // has anything to do for before Bullet's own step (most of a town's bodies are static).
-  std::vector<RigidBody*> moving;
-  SlotTable<WheelCollider, WheelId> wheels;
+  std::vector<PhysicsBody*> moving;
+  SlotTable<PhysicsWheel, WheelId> wheels;
   bool closing = false;
 };
 
@@ -93,7 +93,7 @@ btDiscreteDynamicsWorld& PhysicsWorld::Dynamics() const { return impl_->world; }
 BodyId PhysicsWorld::CreateBody(const BodySettings& settings) {
   const BodyId id = impl_->bodies.Reserve();
   try {
-    impl_->bodies.Fill(id, std::make_unique<RigidBody>(*this, id, settings));
+    impl_->bodies.Fill(id, std::make_unique<PhysicsBody>(*this, id, settings));
   } catch (...) {
     impl_->bodies.Release(id);
     throw;
@@ -101,32 +101,32 @@ BodyId PhysicsWorld::CreateBody(const BodySettings& settings) {
   if (settings.motion != MotionType::Static) {
     auto& moving = impl_->moving;
     auto at = std::lower_bound(moving.begin(), moving.end(), id.index,
-                               [](const RigidBody* b, std::uint32_t index) { return b->Id().index < index; });
+                               [](const PhysicsBody* b, std::uint32_t index) { return b->Id().index < index; });
     moving.insert(at, impl_->bodies.Get(id));
   }
   return id;
 }
 
 void PhysicsWorld::RemoveBody(BodyId id) {
-  RigidBody* body = impl_->bodies.Get(id);
+  PhysicsBody* body = impl_->bodies.Get(id);
   if (body == nullptr) return;
-  for (WheelCollider* wheel : body->wheels_) impl_->wheels.Take(wheel->Id());
+  for (PhysicsWheel* wheel : body->wheels_) impl_->wheels.Take(wheel->Id());
   body->wheels_.clear();
   if (body->Motion() != MotionType::Static) std::erase(impl_->moving, body);
   impl_->bodies.Take(id);  // destroyed here, which takes it out of the Bullet world
 }
 
-RigidBody* PhysicsWorld::Body(BodyId id) { return impl_->bodies.Get(id); }
-const RigidBody* PhysicsWorld::Body(BodyId id) const { return impl_->bodies.Get(id); }
+PhysicsBody* PhysicsWorld::Body(BodyId id) { return impl_->bodies.Get(id); }
+const PhysicsBody* PhysicsWorld::Body(BodyId id) const { return impl_->bodies.Get(id); }
 std::size_t PhysicsWorld::BodyCount() const { return impl_->bodies.Count(); }
 
 WheelId PhysicsWorld::CreateWheel(BodyId bodyId, Vec3 localPosition, const WheelSettings& settings) {
-  RigidBody* body = Body(bodyId);
+  PhysicsBody* body = Body(bodyId);
   if (body == nullptr) throw PhysicsError("a wheel needs an existing body");
   if (body->Motion() != MotionType::Dynamic) throw PhysicsError("a wheel needs a dynamic body");
   const WheelId id = impl_->wheels.Reserve();
   try {
-    auto wheel = std::make_unique<WheelCollider>(id, *body, localPosition, settings);
+    auto wheel = std::make_unique<PhysicsWheel>(id, *body, localPosition, settings);
     body->wheels_.push_back(wheel.get());
     impl_->wheels.Fill(id, std::move(wheel));
   } catch (...) {
@@ -138,7 +138,7 @@ WheelId PhysicsWorld::CreateWheel(BodyId bodyId, Vec3 localPosition, const Wheel
 }
 
 void PhysicsWorld::RemoveWheel(WheelId id) {
-  WheelCollider* wheel = Wheel(id);
+  PhysicsWheel* wheel = Wheel(id);
   if (wheel == nullptr) return;
   auto& list = wheel->Body().wheels_;
   list.erase(std::remove(list.begin(), list.end(), wheel), list.end());
@@ -146,18 +146,18 @@ void PhysicsWorld::RemoveWheel(WheelId id) {
   impl_->wheels.Take(id);
 }
 
-WheelCollider* PhysicsWorld::Wheel(WheelId id) { return impl_->wheels.Get(id); }
-const WheelCollider* PhysicsWorld::Wheel(WheelId id) const { return impl_->wheels.Get(id); }
+PhysicsWheel* PhysicsWorld::Wheel(WheelId id) { return impl_->wheels.Get(id); }
+const PhysicsWheel* PhysicsWorld::Wheel(WheelId id) const { return impl_->wheels.Get(id); }
 
 void PhysicsWorld::Step(float dt) {
   if (!(dt > 0.0f) || !std::isfinite(dt)) throw PhysicsError("a step needs a positive time");
   // Static bodies have neither kinematic motion, nor wheels, nor drag.
-  for (RigidBody* moving : impl_->moving) {
-    RigidBody& body = *moving;
+  for (PhysicsBody* moving : impl_->moving) {
+    PhysicsBody& body = *moving;
     if (!body.IsEnabled()) continue;
     body.IntegrateKinematic(dt);
     bool driven = false;
-    for (WheelCollider* wheel : body.wheels_) {
+    for (PhysicsWheel* wheel : body.wheels_) {
       driven = driven || wheel->inputsChanged_ || wheel->MotorTorque() != 0.0f;
       wheel->inputsChanged_ = false;
     }
@@ -165,7 +165,7 @@ void PhysicsWorld::Step(float dt) {
     body.ApplyDrag(dt);
   }
   UpdateAabbs();
-  for (RigidBody* body : impl_->moving) WheelSolver::Solve(*body, impl_->world, layers_, dt);
+  for (PhysicsBody* body : impl_->moving) WheelSolver::Solve(*body, impl_->world, layers_, dt);
   impl_->world.stepSimulation(dt, 0, dt);
   aabbsStale_ = true;
   impl_->contacts.Update(impl_->dispatcher);
@@ -176,7 +176,7 @@ void PhysicsWorld::Step(float dt) {
 void PhysicsWorld::SetGravity(Vec3 gravity) {
   gravity_ = gravity;
   impl_->world.setGravity(ToBt(gravity));
-  impl_->bodies.ForEach([&](RigidBody& body) {
+  impl_->bodies.ForEach([&](PhysicsBody& body) {
     if (body.Motion() != MotionType::Dynamic) return;
     body.Main().setGravity(ToBt(gravity));
     body.WakeUp();
@@ -186,7 +186,7 @@ void PhysicsWorld::SetGravity(Vec3 gravity) {
 void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
   if (layers_.Collides(a, b) == collide) return;
   layers_.SetCollides(a, b, collide);
-  impl_->bodies.ForEach([](RigidBody& body) {
+  impl_->bodies.ForEach([](PhysicsBody& body) {
     body.RefreshProxies();
     body.WakeUp();
   });
@@ -216,7 +216,7 @@ void PhysicsWorld::WakeBodiesNear(Vec3 min, Vec3 max) {
   const Vec3 margin{0.5f};
   min -= margin;
   max += margin;
-  impl_->bodies.ForEach([&](RigidBody& body) {
+  impl_->bodies.ForEach([&](PhysicsBody& body) {
     if (body.Motion() != MotionType::Dynamic || !body.IsEnabled() || !body.IsSleeping()) return;
     Vec3 lo, hi;
     body.GetAabb(lo, hi);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/Time.h"
 #include "engine/physics/BodySettings.h"
 #include "engine/physics/ContactEvents.h"
 #include "engine/physics/LayerMatrix.h"
@@ -19,13 +20,11 @@ class btDiscreteDynamicsWorld;
 
 namespace engine::physics {
 
-class RigidBody;
-class WheelCollider;
+class PhysicsBody;
+class PhysicsWheel;
 
 class PhysicsWorld {
  public:
-  static constexpr float kFixedStep = 0.02f;  // s
-
   PhysicsWorld();
   ~PhysicsWorld();
   PhysicsWorld(const PhysicsWorld&) = delete;
@@ -34,19 +33,19 @@ class PhysicsWorld {
   // Bodies. CreateBody throws PhysicsError on bad settings; RemoveBody ignores a stale id.
   BodyId CreateBody(const BodySettings& settings);
   void RemoveBody(BodyId id);
-  RigidBody* Body(BodyId id);
-  const RigidBody* Body(BodyId id) const;
+  PhysicsBody* Body(BodyId id);
+  const PhysicsBody* Body(BodyId id) const;
   std::size_t BodyCount() const;
 
   // Wheels on dynamic bodies; removing a body removes its wheels.
   WheelId CreateWheel(BodyId body, Vec3 localPosition, const WheelSettings& settings);
   void RemoveWheel(WheelId id);
-  WheelCollider* Wheel(WheelId id);
-  const WheelCollider* Wheel(WheelId id) const;
+  PhysicsWheel* Wheel(WheelId id);
+  const PhysicsWheel* Wheel(WheelId id) const;
 
   // Advances exactly one step of dt seconds: drag, wheels, the rigid-body simulation, then the
   // step's trigger and collision events.
-  void Step(float dt = kFixedStep);
+  void Step(float dt = Time::kFixedDeltaTime);
   std::uint64_t StepCount() const { return stepCount_; }
   double Time() const { return time_; }  // simulated seconds
 
@@ -64,7 +63,7 @@ class PhysicsWorld {
   const std::vector<CollisionEvent>& CollisionEvents() const;
 
  private:
-  friend class RigidBody;
+  friend class PhysicsBody;
   struct Impl;
 
   btDiscreteDynamicsWorld& Dynamics() const;

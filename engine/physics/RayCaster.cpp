@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "engine/physics/BulletConvert.h"
-#include "engine/physics/RigidBody.h"
+#include "engine/physics/PhysicsBody.h"
 
 namespace engine::physics {
 
@@ -22,7 +22,7 @@ class NearestCallback : public btCollisionWorld::RayResultCallback {
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    const auto* body = static_cast<const RigidBody*>(object->getUserPointer());
+    const auto* body = static_cast<const PhysicsBody*>(object->getUserPointer());
     if (body == nullptr || body == filter_.ignore) return false;
     if (body->IsTrigger() && !filter_.hitTriggers) return false;
     return (filter_.layerMask & LayerBit(body->Layer())) != 0;
@@ -158,13 +158,13 @@ class BoxExactRay : public btBroadphaseRayCallback {
 }  // namespace
 
 bool RayCaster::Cast(const btCollisionWorld& world, const btVector3& from, const btVector3& to, float length,
-                     const Filter& filter, RayCastHit& hit, const RigidBody** hitBody) {
+                     const Filter& filter, RayCastHit& hit, const PhysicsBody** hitBody) {
   NearestCallback callback(filter);
   BoxExactRay objects(from, to, callback);
   // The broadphase walk changes nothing in the world; Bullet just does not declare it const.
   const_cast<btCollisionWorld&>(world).getBroadphase()->rayTest(from, to, objects);
   if (!callback.hasHit()) return false;
-  const auto* body = static_cast<const RigidBody*>(callback.m_collisionObject->getUserPointer());
+  const auto* body = static_cast<const PhysicsBody*>(callback.m_collisionObject->getUserPointer());
   const float fraction = callback.m_closestHitFraction;
   hit.point = ToVec3(from.lerp(to, fraction));
   btVector3 normal = callback.normal.normalized();

@@ -10,12 +10,12 @@ class btVector3;
 
 namespace engine::physics {
 
-class RigidBody;
+class PhysicsBody;
 
 class RayCaster {
  public:
   struct Filter {
-    const RigidBody* ignore = nullptr;     // never hit this body
+    const PhysicsBody* ignore = nullptr;     // never hit this body
     std::uint32_t layerMask = kAllLayers;  // bodies whose layer bit is clear are not seen
     bool hitTriggers = true;
   };
@@ -23,7 +23,7 @@ class RayCaster {
   // The nearest hit between `from` and `to`; `length` is |to - from| (m) for the hit distance.
   // `groundBody` (optional) receives the Bullet body hit, for its velocity.
   static bool Cast(const btCollisionWorld& world, const btVector3& from, const btVector3& to, float length,
-                   const Filter& filter, RayCastHit& hit, const RigidBody** hitBody = nullptr);
+                   const Filter& filter, RayCastHit& hit, const PhysicsBody** hitBody = nullptr);
 };
 
 }  // namespace engine::physics

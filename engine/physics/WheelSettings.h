@@ -1,6 +1,6 @@
 #pragma once
 // Tuning of a wheel collider. Inputs (torques, steering) and results (spin, contact) are runtime
-// state on WheelCollider.
+// state on PhysicsWheel.
 #include "engine/core/Math.h"
 #include "engine/physics/FrictionCurve.h"
 

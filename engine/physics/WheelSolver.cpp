@@ -9,14 +9,14 @@
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/LayerMatrix.h"
 #include "engine/physics/RayCaster.h"
-#include "engine/physics/RigidBody.h"
-#include "engine/physics/WheelCollider.h"
+#include "engine/physics/PhysicsBody.h"
+#include "engine/physics/PhysicsWheel.h"
 
 namespace engine::physics {
 
 namespace {
 
-void SpinFree(WheelCollider& wheel, float& omega, float dt) {
+void SpinFree(PhysicsWheel& wheel, float& omega, float dt) {
   const WheelSettings& s = wheel.Settings();
   const float inertia = 0.5f * s.mass * s.radius * s.radius;
   omega = (omega + wheel.MotorTorque() * dt / inertia) / (1.0f + s.dampingRate * dt / inertia);
@@ -42,7 +42,7 @@ void WheelSolver::NeverReverse(Contact& c) {
   }
 }
 
-std::vector<float> WheelSolver::SprungMasses(const RigidBody& body, const std::vector<WheelCollider*>& wheels) {
+std::vector<float> WheelSolver::SprungMasses(const PhysicsBody& body, const std::vector<PhysicsWheel*>& wheels) {
   const std::size_t n = wheels.size();
   const float mass = body.Mass();
   std::vector<float> shares(n, mass / static_cast<float>(n));
@@ -73,16 +73,16 @@ std::vector<float> WheelSolver::SprungMasses(const RigidBody& body, const std::v
   return shares;
 }
 
-bool WheelSolver::CastSuspension(WheelCollider& wheel, const btCollisionWorld& world, const RayCaster::Filter& filter,
+bool WheelSolver::CastSuspension(PhysicsWheel& wheel, const btCollisionWorld& world, const RayCaster::Filter& filter,
                                  const btVector3& up, const btVector3& com, float dt, Contact& c) {
-  const RigidBody& body = wheel.Body();
+  const PhysicsBody& body = wheel.Body();
   const WheelSettings& s = wheel.settings_;
   WheelState& state = wheel.state_;
 
   const btVector3 top = ToBt(body.TransformPoint(wheel.localPosition_ + s.center));
   const float length = s.suspensionDistance + s.radius;
   RayCastHit hit;
-  const RigidBody* ground = nullptr;
+  const PhysicsBody* ground = nullptr;
   if (!RayCaster::Cast(world, top, top - up * length, length, filter, hit, &ground)) {
     state.grounded = false;
     state.compression = 0.0f;
@@ -109,12 +109,12 @@ bool WheelSolver::CastSuspension(WheelCollider& wheel, const btCollisionWorld& w
   state.compression = s.suspensionDistance - travel;
   c.compression = state.compression;
   c.sprungMass = state.sprungMass;
-  state.hit.point = hit.point;
-  state.hit.normal = hit.normal;
-  state.hit.body = hit.body;
-  state.hit.collider = hit.collider;
-  state.hit.colliderUserId = hit.colliderUserId;
-  state.hit.tag = hit.tag;
+  state.contact.point = hit.point;
+  state.contact.normal = hit.normal;
+  state.contact.body = hit.body;
+  state.contact.collider = hit.collider;
+  state.contact.colliderUserId = hit.colliderUserId;
+  state.contact.tag = hit.tag;
   return true;
 }
 
@@ -257,15 +257,15 @@ void WheelSolver::LimitFriction(Contact& c, Motion& m, bool held) {
 void WheelSolver::Finish(Contact& c, const Motion& m, const btVector3& gravity, float dt) {
   WheelState& state = c.wheel->state_;
   state.angularVelocity = c.omega;
-  state.hit.forwardDir = ToVec3(c.fwd);
-  state.hit.sidewaysDir = ToVec3(c.side);
-  state.hit.force = c.load;
+  state.contact.forwardDir = ToVec3(c.fwd);
+  state.contact.sidewaysDir = ToVec3(c.side);
+  state.contact.force = c.load;
   // Slips as they are after the step (without the gravity still to come).
   const btVector3 rel = m.At(c.r) - gravity * dt - c.groundVelocity;
   const float uF = rel.dot(c.fwd);
   const float groundSpeed = std::max(std::fabs(uF), kMinSlipSpeed);
-  state.hit.forwardSlip = (c.omega * c.radius - uF) / groundSpeed;
-  state.hit.sidewaysSlip = std::atan2(rel.dot(c.side), groundSpeed);
+  state.contact.forwardSlip = (c.omega * c.radius - uF) / groundSpeed;
+  state.contact.sidewaysSlip = std::atan2(rel.dot(c.side), groundSpeed);
   if (c.groundBody != nullptr) {
     const btVector3 impulse = c.up * c.normalImpulse + c.fwd * c.lambdaFwd + c.side * c.lambdaSide;
     c.groundBody->activate(true);
@@ -273,8 +273,8 @@ void WheelSolver::Finish(Contact& c, const Motion& m, const btVector3& gravity, 
   }
 }
 
-void WheelSolver::Solve(RigidBody& body, const btCollisionWorld& world, const LayerMatrix& layers, float dt) {
-  std::vector<WheelCollider*>& wheels = body.wheels_;
+void WheelSolver::Solve(PhysicsBody& body, const btCollisionWorld& world, const LayerMatrix& layers, float dt) {
+  std::vector<PhysicsWheel*>& wheels = body.wheels_;
   if (wheels.empty() || body.Motion() != MotionType::Dynamic || !body.IsEnabled()) return;
   btRigidBody& rb = body.Main();
   if (!rb.isActive()) return;
@@ -308,7 +308,7 @@ void WheelSolver::Solve(RigidBody& body, const btCollisionWorld& world, const La
   // tyres cancel that too.
   m.v += gravity * dt;
   for (Contact& c : contacts) {
-    const WheelCollider& wheel = *c.wheel;
+    const PhysicsWheel& wheel = *c.wheel;
     ContactFrame(c, bodyFwd, wheel.steerAngle_);
     SpinUp(c, wheel.settings_, wheel.state_.angularVelocity, wheel.motorTorque_, wheel.brakeTorque_, dt);
     FrictionRegime(c, m, wheel.settings_, wheel.state_.angularVelocity, gravity, dt);
@@ -322,7 +322,7 @@ void WheelSolver::Solve(RigidBody& body, const btCollisionWorld& world, const La
   }
 
   for (Contact& c : contacts) Finish(c, m, gravity, dt);
-  for (WheelCollider* wheel : wheels) {
+  for (PhysicsWheel* wheel : wheels) {
     WheelState& state = wheel->state_;
     state.spinAngle = std::fmod(state.spinAngle + glm::degrees(state.angularVelocity * dt), 360.0f);
     if (state.spinAngle < 0.0f) state.spinAngle += 360.0f;

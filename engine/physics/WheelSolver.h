@@ -34,12 +34,12 @@ class btRigidBody;
 namespace engine::physics {
 
 class LayerMatrix;
-class RigidBody;
-class WheelCollider;
+class PhysicsBody;
+class PhysicsWheel;
 
 class WheelSolver {
  public:
-  static void Solve(RigidBody& body, const btCollisionWorld& world, const LayerMatrix& layers, float dt);
+  static void Solve(PhysicsBody& body, const btCollisionWorld& world, const LayerMatrix& layers, float dt);
 
   static constexpr int kIterations = 10;        // sweeps over the tyre constraints per step
   static constexpr float kGripSpeed = 1.0f;     // m/s: below this contact speed a tyre holds like a hard constraint
@@ -66,7 +66,7 @@ class WheelSolver {
 
   // One grounded wheel while the step is solved.
   struct Contact {
-    WheelCollider* wheel = nullptr;
+    PhysicsWheel* wheel = nullptr;
     const WheelSettings* settings = nullptr;
     btRigidBody* groundBody = nullptr;  // a dynamic ground body takes the reaction
     btVector3 point, normal, up, fwd, side;
@@ -89,12 +89,12 @@ class WheelSolver {
 
   // Each wheel carries the share of the mass that balances the body on its wheels: the shares sum
   // to the mass and their moments about the centre of mass vanish, as evenly as possible.
-  static std::vector<float> SprungMasses(const RigidBody& body, const std::vector<WheelCollider*>& wheels);
+  static std::vector<float> SprungMasses(const PhysicsBody& body, const std::vector<PhysicsWheel*>& wheels);
 
   // Casts the wheel's suspension ray down the body's `up`. A wheel that reaches the ground gets
   // its contact (point, normal, lever arm from `com`, ground velocity, travel) and answers true;
   // one in the air spins free under its motor, damping and brake for `dt` and answers false.
-  static bool CastSuspension(WheelCollider& wheel, const btCollisionWorld& world, const RayCaster::Filter& filter,
+  static bool CastSuspension(PhysicsWheel& wheel, const btCollisionWorld& world, const RayCaster::Filter& filter,
                              const btVector3& up, const btVector3& com, float dt, Contact& contact);
 
   // A spring around the target position that also carries the wheel's share of the weight, and a

@@ -1,4 +1,5 @@
 #include "engine/physicsscene/BoxCollider.h"
+#include "engine/serial/ComponentRegistry.h"
 
 #include <cmath>
 

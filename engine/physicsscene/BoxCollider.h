@@ -1,7 +1,7 @@
 #pragma once
 // A box collider: a box of `size` around `center`, in its object's frame and scale.
 #include "engine/physicsscene/Collider.h"
-#include "engine/serial/ComponentRegistry.h"
+#include "engine/serial/ReflectFwd.h"
 
 namespace engine {
 

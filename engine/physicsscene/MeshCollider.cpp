@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/physicsscene/PhysicsFieldCodecs.h"
+#include "engine/serial/ComponentRegistry.h"
 
 namespace engine {
 

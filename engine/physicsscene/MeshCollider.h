@@ -8,7 +8,7 @@
 
 #include "engine/physicsscene/Collider.h"
 #include "engine/physicsscene/MeshBox.h"
-#include "engine/serial/ComponentRegistry.h"
+#include "engine/serial/ReflectFwd.h"
 
 namespace engine {
 

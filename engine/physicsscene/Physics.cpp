@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "engine/physics/RayCast.h"
-#include "engine/physics/RigidBody.h"
+#include "engine/physics/PhysicsBody.h"
 #include "engine/physicsscene/Collider.h"
 #include "engine/physicsscene/PhysicsService.h"
 #include "engine/physicsscene/Rigidbody.h"
@@ -15,7 +15,7 @@ namespace engine {
 namespace {
 
 // How far along the ray (from `origin`) it leaves the boxes of `body` that it enters at `enter`.
-float ExitDistance(const physics::RigidBody& body, const Vec3& origin, const Vec3& dir, float enter) {
+float ExitDistance(const physics::PhysicsBody& body, const Vec3& origin, const Vec3& dir, float enter) {
   float exit = enter;
   for (std::size_t i = 0; i < body.ColliderCount(); ++i) {
     const physics::ColliderSettings& c = body.Collider(i);
@@ -65,7 +65,7 @@ std::optional<RaycastHit> PhysicsService::Raycast(const Vec3& origin, const Vec3
     if (!hit) return std::nullopt;
     const Entry* e = FindEntry(hit->bodyUserId);
     if (ignore && e && e->kind == EntryKind::CarriedTrigger && e->rigidbody.Get() == ignore) {
-      const physics::RigidBody* trigger = world_.Body(hit->body);
+      const physics::PhysicsBody* trigger = world_.Body(hit->body);
       const float skip = (trigger ? ExitDistance(*trigger, query.origin, dir, hit->distance) : hit->distance) + 1e-4f;
       query.origin += dir * skip;
       travelled += skip;

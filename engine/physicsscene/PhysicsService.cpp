@@ -5,8 +5,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/physics/PhysicsError.h"
-#include "engine/physics/RigidBody.h"
-#include "engine/physics/WheelCollider.h"
+#include "engine/physics/PhysicsBody.h"
+#include "engine/physics/PhysicsWheel.h"
 #include "engine/physicsscene/BodyFrame.h"
 #include "engine/physicsscene/Collider.h"
 #include "engine/physicsscene/Rigidbody.h"
@@ -108,7 +108,7 @@ void PhysicsService::RemoveRigidbody(Rigidbody& rb) {
 
 void PhysicsService::DisableRigidbody(Rigidbody& rb) {
   // Out of the world at once, so that rays cast before the next step no longer see it.
-  if (physics::RigidBody* body = world_.Body(rb.bodyId_)) body->SetEnabled(false);
+  if (physics::PhysicsBody* body = world_.Body(rb.bodyId_)) body->SetEnabled(false);
   dirty_ = true;
 }
 
@@ -312,7 +312,7 @@ void PhysicsService::SyncRigidbody(std::uint64_t serial, Rigidbody& rb, const st
     e.object.Reset(&rb.object());
     e.rigidbody.Reset(&rb);
   }
-  physics::RigidBody* body = world_.Body(e.body);
+  physics::PhysicsBody* body = world_.Body(e.body);
   if (!rb.isActiveAndEnabled()) {
     if (body) body->SetEnabled(false);
     return;
@@ -367,7 +367,7 @@ void PhysicsService::RebuildRigidbody(Entry& e, Rigidbody& rb, std::vector<physi
   // The new body carries on with the old one's motion.
   Vec3 velocity = rb.pendingVelocity_.value_or(Vec3{0.0f});
   Vec3 angular = rb.pendingAngularVelocity_.value_or(Vec3{0.0f});
-  if (const physics::RigidBody* old = world_.Body(e.body)) {
+  if (const physics::PhysicsBody* old = world_.Body(e.body)) {
     if (!rb.pendingVelocity_) velocity = old->Velocity();
     if (!rb.pendingAngularVelocity_) angular = old->AngularVelocity();
   }
@@ -388,7 +388,7 @@ void PhysicsService::RebuildRigidbody(Entry& e, Rigidbody& rb, std::vector<physi
   e.isTrigger = false;
   e.automaticCenterOfMass = rb.automaticCenterOfMass;
   e.centerOfMass = rb.centerOfMass;
-  physics::RigidBody& body = *world_.Body(e.body);
+  physics::PhysicsBody& body = *world_.Body(e.body);
   e.position = rb.transform().position();
   e.rotation = rb.transform().rotation();
   if (motion == physics::MotionType::Dynamic) {
@@ -399,7 +399,7 @@ void PhysicsService::RebuildRigidbody(Entry& e, Rigidbody& rb, std::vector<physi
   rb.pendingAngularVelocity_.reset();
 }
 
-void PhysicsService::SyncRigidbodySettings(Entry& e, Rigidbody& rb, physics::RigidBody& body) {
+void PhysicsService::SyncRigidbodySettings(Entry& e, Rigidbody& rb, physics::PhysicsBody& body) {
   try {
     if (body.Motion() == physics::MotionType::Dynamic && body.Mass() != rb.mass) body.SetMass(rb.mass);
     if (body.Drag() != rb.drag) body.SetDrag(rb.drag);
@@ -436,9 +436,9 @@ PhysicsService::Entry& PhysicsService::SyncStandalone(Collider& c, Rigidbody* ca
   Vec3 position;
   Quat rotation;
   if (carrier) {
-    physics::RigidBody* carrierBody = world_.Body(carrier->bodyId_);
+    physics::PhysicsBody* carrierBody = world_.Body(carrier->bodyId_);
     if (!carrierBody || !carrierBody->IsEnabled()) {
-      if (physics::RigidBody* own = world_.Body(e.body)) own->SetEnabled(false);
+      if (physics::PhysicsBody* own = world_.Body(e.body)) own->SetEnabled(false);
       return e;
     }
     // Kinematic, so that it meets static colliders too; placed on its carrier before each step.
@@ -456,12 +456,12 @@ PhysicsService::Entry& PhysicsService::SyncStandalone(Collider& c, Rigidbody* ca
   AppendPlaced(c, frame, carrier != nullptr, shapes, error);
   if (!error.empty()) {
     Report(c.lastError_, Describe(c, c.TypeName()) + ": " + error);
-    if (physics::RigidBody* own = world_.Body(e.body)) own->SetEnabled(false);
+    if (physics::PhysicsBody* own = world_.Body(e.body)) own->SetEnabled(false);
     return e;
   }
 
   bool layerSet = true;
-  physics::RigidBody* body = world_.Body(e.body);
+  physics::PhysicsBody* body = world_.Body(e.body);
   if (!body || motion != e.motion || c.isTrigger != e.isTrigger || !SameShapes(shapes, e.shapes)) {
     physics::BodySettings s;
     s.motion = motion;
@@ -521,14 +521,14 @@ void PhysicsService::SyncWheels() {
   for (auto& [serial, record] : wheels_) {
     WheelCollider& w = *record.wheel.Get();
     Rigidbody* owner = w.isActiveAndEnabled() ? Rigidbody::FindAbove(w.object()) : nullptr;
-    physics::RigidBody* body = owner ? world_.Body(owner->bodyId_) : nullptr;
+    physics::PhysicsBody* body = owner ? world_.Body(owner->bodyId_) : nullptr;
     if (!body || body->Motion() != physics::MotionType::Dynamic) {
       if (owner && body) Report(w.lastError_, Describe(w, "WheelCollider") + ": a wheel needs a dynamic Rigidbody", true);
       world_.RemoveWheel(w.wheelId_);
       w.wheelId_ = record.id = {};
       continue;
     }
-    physics::WheelCollider* wheel = world_.Wheel(w.wheelId_);
+    physics::PhysicsWheel* wheel = world_.Wheel(w.wheelId_);
     if (wheel && w.wheelBody_ != body->Id()) {
       world_.RemoveWheel(w.wheelId_);
       wheel = nullptr;
@@ -563,7 +563,7 @@ void PhysicsService::PrepareStep(float dt) {
   for (auto& [serial, handle] : rigidbodies_) {
     Rigidbody& rb = *handle.Get();
     Entry* e = FindEntry(serial);
-    physics::RigidBody* body = e ? world_.Body(e->body) : nullptr;
+    physics::PhysicsBody* body = e ? world_.Body(e->body) : nullptr;
     if (!body || !body->IsEnabled()) continue;
     if (rb.movePosition_ || rb.moveRotation_) {
       const Vec3 target = rb.movePosition_.value_or(body->Position());
@@ -586,9 +586,9 @@ void PhysicsService::PrepareStep(float dt) {
   for (Entry* entry : carried_) {
     Entry& e = *entry;
     if (e.kind != EntryKind::CarriedTrigger || e.retireAfterStep != 0) continue;
-    physics::RigidBody* body = world_.Body(e.body);
+    physics::PhysicsBody* body = world_.Body(e.body);
     Rigidbody* carrier = e.rigidbody.Get();
-    physics::RigidBody* carrierBody = carrier ? world_.Body(carrier->bodyId_) : nullptr;
+    physics::PhysicsBody* carrierBody = carrier ? world_.Body(carrier->bodyId_) : nullptr;
     if (!body || !carrierBody || !carrierBody->IsEnabled()) continue;
     const Vec3 p = carrierBody->Position();
     const Quat q = carrierBody->Rotation();
@@ -604,7 +604,7 @@ void PhysicsService::FinishStep() {
   for (auto& [serial, handle] : rigidbodies_) {
     Rigidbody* rb = handle.Get();
     Entry* e = FindEntry(serial);
-    physics::RigidBody* body = e ? world_.Body(e->body) : nullptr;
+    physics::PhysicsBody* body = e ? world_.Body(e->body) : nullptr;
     if (!rb || !body || !body->IsEnabled()) continue;
     if (e->restoreVelocity) {
       body->SetVelocity(*e->restoreVelocity);

@@ -97,7 +97,7 @@ class PhysicsService : public AppService {
   void SyncRigidbody(std::uint64_t serial, Rigidbody& rb, const std::vector<Collider*>& solids);
   void RebuildRigidbody(Entry& e, Rigidbody& rb, std::vector<physics::ColliderSettings> shapes,
                         physics::MotionType motion);
-  void SyncRigidbodySettings(Entry& e, Rigidbody& rb, physics::RigidBody& body);
+  void SyncRigidbodySettings(Entry& e, Rigidbody& rb, physics::PhysicsBody& body);
   Entry& SyncStandalone(Collider& c, Rigidbody* carrier);
   // The Rigidbody above a collider, looked up again only when something it depends on changed.
   Rigidbody* OwnerAbove(Collider& c);

@@ -1,4 +1,5 @@
 #include "engine/physicsscene/RampCollider.h"
+#include "engine/serial/ComponentRegistry.h"
 
 #include <cmath>
 

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "engine/physicsscene/Collider.h"
-#include "engine/serial/ComponentRegistry.h"
+#include "engine/serial/ReflectFwd.h"
 
 namespace engine {
 

@@ -1,8 +1,9 @@
 #include "engine/physicsscene/Rigidbody.h"
 
-#include "engine/physics/RigidBody.h"
+#include "engine/physics/PhysicsBody.h"
 #include "engine/physicsscene/PhysicsIdSerial.h"
 #include "engine/physicsscene/PhysicsService.h"
+#include "engine/serial/ComponentRegistry.h"
 
 namespace engine {
 
@@ -24,7 +25,7 @@ Rigidbody* Rigidbody::FindAbove(const Object& object) {
   return nullptr;
 }
 
-physics::RigidBody* Rigidbody::body() const {
+physics::PhysicsBody* Rigidbody::body() const {
   if (!bodyId_.IsValid()) return nullptr;
   PhysicsService* service = PhysicsService::Find();
   return service ? service->world().Body(bodyId_) : nullptr;
@@ -32,12 +33,12 @@ physics::RigidBody* Rigidbody::body() const {
 
 Vec3 Rigidbody::velocity() const {
   if (pendingVelocity_) return *pendingVelocity_;
-  const physics::RigidBody* b = body();
+  const physics::PhysicsBody* b = body();
   return b ? b->Velocity() : Vec3{0.0f};
 }
 
 void Rigidbody::SetVelocity(const Vec3& v) {
-  if (physics::RigidBody* b = body()) {
+  if (physics::PhysicsBody* b = body()) {
     b->SetVelocity(v);
     pendingVelocity_.reset();
   } else {
@@ -47,12 +48,12 @@ void Rigidbody::SetVelocity(const Vec3& v) {
 
 Vec3 Rigidbody::angularVelocity() const {
   if (pendingAngularVelocity_) return *pendingAngularVelocity_;
-  const physics::RigidBody* b = body();
+  const physics::PhysicsBody* b = body();
   return b ? b->AngularVelocity() : Vec3{0.0f};
 }
 
 void Rigidbody::SetAngularVelocity(const Vec3& w) {
-  if (physics::RigidBody* b = body()) {
+  if (physics::PhysicsBody* b = body()) {
     b->SetAngularVelocity(w);
     pendingAngularVelocity_.reset();
   } else {
@@ -61,22 +62,22 @@ void Rigidbody::SetAngularVelocity(const Vec3& w) {
 }
 
 Vec3 Rigidbody::GetPointVelocity(const Vec3& worldPoint) const {
-  const physics::RigidBody* b = body();
+  const physics::PhysicsBody* b = body();
   return b ? b->PointVelocity(worldPoint) : velocity();
 }
 
 Vec3 Rigidbody::position() const {
-  const physics::RigidBody* b = body();
+  const physics::PhysicsBody* b = body();
   return b ? b->Position() : transform().position();
 }
 
 Quat Rigidbody::rotation() const {
-  const physics::RigidBody* b = body();
+  const physics::PhysicsBody* b = body();
   return b ? b->Rotation() : transform().rotation();
 }
 
 Vec3 Rigidbody::worldCenterOfMass() const {
-  const physics::RigidBody* b = body();
+  const physics::PhysicsBody* b = body();
   return b ? b->WorldCenterOfMass() : transform().TransformPoint(automaticCenterOfMass ? Vec3{0.0f} : centerOfMass);
 }
 
@@ -85,23 +86,23 @@ void Rigidbody::Teleport(const Vec3& worldPosition, const Quat& worldRotation) {
   transform().SetRotation(worldRotation);
   movePosition_.reset();
   moveRotation_.reset();
-  if (physics::RigidBody* b = body()) {
+  if (physics::PhysicsBody* b = body()) {
     b->SetPose(worldPosition, worldRotation);
     PhysicsService::Find()->NoteTeleport(*this);
   }
 }
 
 bool Rigidbody::IsSleeping() const {
-  const physics::RigidBody* b = body();
+  const physics::PhysicsBody* b = body();
   return b && b->IsSleeping();
 }
 
 void Rigidbody::WakeUp() {
-  if (physics::RigidBody* b = body()) b->WakeUp();
+  if (physics::PhysicsBody* b = body()) b->WakeUp();
 }
 
 void Rigidbody::Sleep() {
-  if (physics::RigidBody* b = body()) b->Sleep();
+  if (physics::PhysicsBody* b = body()) b->Sleep();
 }
 
 void Rigidbody::Awake() { PhysicsService::Get().AddRigidbody(*this); }

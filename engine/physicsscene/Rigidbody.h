@@ -10,12 +10,12 @@
 
 #include "engine/core/Component.h"
 #include "engine/physics/PhysicsIds.h"
-#include "engine/serial/ComponentRegistry.h"
+#include "engine/serial/ReflectFwd.h"
 
 namespace engine {
 
 namespace physics {
-class RigidBody;
+class PhysicsBody;
 }
 class PhysicsService;
 
@@ -64,7 +64,7 @@ class Rigidbody : public Component {
 
   // The physics body, or none before the first step or when it could not be built.
   physics::BodyId bodyId() const { return bodyId_; }
-  physics::RigidBody* body() const;
+  physics::PhysicsBody* body() const;
   std::uint64_t serial() const { return serial_; }
 
   // The Rigidbody on `object` or on its nearest ancestor that has one; none above: static.

@@ -1,12 +1,13 @@
 #include "engine/physicsscene/WheelCollider.h"
 
-#include "engine/physics/RigidBody.h"
-#include "engine/physics/WheelCollider.h"
+#include "engine/physics/PhysicsBody.h"
+#include "engine/physics/PhysicsWheel.h"
 #include "engine/physicsscene/Collider.h"
 #include "engine/physicsscene/PhysicsFieldCodecs.h"
 #include "engine/physicsscene/PhysicsIdSerial.h"
 #include "engine/physicsscene/PhysicsService.h"
 #include "engine/physicsscene/Rigidbody.h"
+#include "engine/serial/ComponentRegistry.h"
 
 namespace engine {
 
@@ -38,7 +39,7 @@ physics::WheelSettings WheelCollider::Settings() const {
   return s;
 }
 
-physics::WheelCollider* WheelCollider::wheel() const {
+physics::PhysicsWheel* WheelCollider::wheel() const {
   if (!wheelId_.IsValid()) return nullptr;
   PhysicsService* service = PhysicsService::Find();
   return service ? service->world().Wheel(wheelId_) : nullptr;
@@ -47,22 +48,22 @@ physics::WheelCollider* WheelCollider::wheel() const {
 Rigidbody* WheelCollider::attachedRigidbody() const { return Rigidbody::FindAbove(object()); }
 
 float WheelCollider::rpm() const {
-  const physics::WheelCollider* w = wheel();
+  const physics::PhysicsWheel* w = wheel();
   return w ? w->Rpm() : 0.0f;
 }
 
 bool WheelCollider::isGrounded() const {
-  const physics::WheelCollider* w = wheel();
+  const physics::PhysicsWheel* w = wheel();
   return w && w->Body().IsEnabled() && w->IsGrounded();
 }
 
 float WheelCollider::sprungMass() const {
-  const physics::WheelCollider* w = wheel();
+  const physics::PhysicsWheel* w = wheel();
   return w ? w->State().sprungMass : 0.0f;
 }
 
 void WheelCollider::GetWorldPose(Vec3& position, Quat& rotation) const {
-  if (const physics::WheelCollider* w = wheel()) {
+  if (const physics::PhysicsWheel* w = wheel()) {
     position = w->WorldPosition();
     rotation = w->WorldRotation();
     return;
@@ -73,7 +74,7 @@ void WheelCollider::GetWorldPose(Vec3& position, Quat& rotation) const {
 
 bool WheelCollider::GetGroundHit(WheelHit& hit) const {
   if (!isGrounded()) return false;
-  const physics::WheelHit& h = wheel()->State().hit;
+  const physics::WheelContact& h = wheel()->State().contact;
   hit.point = h.point;
   hit.normal = h.normal;
   hit.forwardDir = h.forwardDir;

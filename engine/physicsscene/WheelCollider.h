@@ -10,12 +10,12 @@
 #include "engine/physics/PhysicsIds.h"
 #include "engine/physics/WheelSettings.h"
 #include "engine/physicsscene/WheelHit.h"
-#include "engine/serial/ComponentRegistry.h"
+#include "engine/serial/ReflectFwd.h"
 
 namespace engine {
 
 namespace physics {
-class WheelCollider;
+class PhysicsWheel;
 }
 class PhysicsService;
 class Rigidbody;
@@ -53,7 +53,7 @@ class WheelCollider : public Component {
   bool GetGroundHit(WheelHit& hit) const;
 
   Rigidbody* attachedRigidbody() const;
-  physics::WheelCollider* wheel() const;
+  physics::PhysicsWheel* wheel() const;
   physics::WheelSettings Settings() const;
   std::uint64_t serial() const { return serial_; }
 

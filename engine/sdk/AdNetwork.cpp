@@ -11,6 +11,8 @@
 #include <thread>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/App.h"
 #include "engine/core/EventLog.h"
 #include "engine/core/Log.h"

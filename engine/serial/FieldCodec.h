@@ -4,14 +4,15 @@
 #include <type_traits>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/serial/ReflectFwd.h"
 #include "engine/serial/SerialContext.h"
 
 namespace engine {
 
-template <class T, class Enable = void>
-struct FieldCodec;
 
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {

@@ -5,6 +5,7 @@
 #include "engine/ui/SameBits.h"
 #include "engine/ui/UiRoles.h"
 #include "engine/ui/UiService.h"
+#include "engine/serial/ComponentRegistry.h"
 
 namespace engine::ui {
 namespace {

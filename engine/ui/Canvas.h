@@ -4,7 +4,7 @@
 // so a higher one covers a lower one and takes pointers first. A Canvas below another canvas
 // adds nothing: its objects belong to the outer canvas.
 #include "engine/core/Component.h"
-#include "engine/serial/ComponentRegistry.h"
+#include "engine/serial/ReflectFwd.h"
 
 namespace engine::ui {
 

@@ -1,4 +1,5 @@
 #include "engine/ui/CanvasScaler.h"
+#include "engine/serial/ComponentRegistry.h"
 
 namespace engine::ui {
 

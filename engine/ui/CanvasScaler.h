@@ -5,7 +5,7 @@
 // canvas units per screen pixel on a W x H screen, a linear blend of the two ratios, so the
 // canvas is W * k by H * k units.
 #include "engine/core/Component.h"
-#include "engine/serial/ComponentRegistry.h"
+#include "engine/serial/ReflectFwd.h"
 #include "engine/ui/UiEnumCodec.h"
 
 namespace engine::ui {

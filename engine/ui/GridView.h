@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/serial/ComponentRegistry.h"
 #include "engine/ui/ScrollRect.h"
 
 namespace engine::ui {

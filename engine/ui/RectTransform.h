@@ -12,7 +12,7 @@
 #include <optional>
 
 #include "engine/core/Component.h"
-#include "engine/serial/ComponentRegistry.h"
+#include "engine/serial/ReflectFwd.h"
 #include "engine/ui/SameBits.h"
 #include "engine/ui/UiRect.h"
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/App.h"
+#include "engine/serial/ComponentRegistry.h"
 
 namespace engine::ui {
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/App.h"
 #include "engine/core/EventLog.h"
 #include "engine/physicsscene/Rigidbody.h"

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/EventLog.h"
 
 void CarSubject::setCurrenSubject(Mode mode) {

@@ -1,5 +1,7 @@
 #pragma once
 // The event log's `sound` event: a clip starts through the sound manager or a named player.
+#include <nlohmann/json.hpp>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/core/EventLog.h"
 

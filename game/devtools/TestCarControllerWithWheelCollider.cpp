@@ -10,6 +10,7 @@
 #include "engine/platform/InputAxes.h"
 #include "engine/platform/InputService.h"
 #include "game/vehicle/CurveFieldCodec.h"
+#include "engine/serial/ComponentRegistry.h"
 
 namespace {
 

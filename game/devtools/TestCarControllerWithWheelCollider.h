@@ -9,7 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Curve.h"
 #include "engine/physicsscene/WheelCollider.h"
-#include "engine/serial/ComponentRegistry.h"
+#include "engine/serial/ReflectFwd.h"
 
 class TestCarControllerWithWheelCollider : public engine::Component {
  public:

@@ -18,6 +18,7 @@
 #include "game/vehicle/CarControler.h"
 #include "game/vehicle/CarManager.h"
 #include "game/core/CarSubject.h"
+#include "engine/serial/ComponentRegistry.h"
 
 using engine::tasks::Task;
 using Subject = Enums::CarCurrentSubject;

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/EventLog.h"
 #include "game/core/GameArchitecture.h"
 #include "game/exam/CarStateManager.h"

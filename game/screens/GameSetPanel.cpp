@@ -7,6 +7,7 @@
 #include "game/core/GameArchitecture.h"
 #include "game/screens/InDriveSettings.h"
 #include "game/vehicle/cameras/DragRotateCamera.h"
+#include "engine/serial/ComponentRegistry.h"
 
 namespace {
 using InDriveSettings::Bind;

@@ -5,7 +5,7 @@
 // the component starts and goes back into it when the settings close. It hides itself when it
 // starts; `UISetButton` shows it.
 #include "engine/core/Component.h"
-#include "engine/serial/ComponentRegistry.h"
+#include "engine/serial/ReflectFwd.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"

@@ -5,6 +5,7 @@
 #include "engine/core/App.h"
 #include "engine/tasks/Awaiters.h"
 #include "engine/tasks/Scheduler.h"
+#include "engine/serial/ComponentRegistry.h"
 
 void HomeSceneMove::Reflect(engine::TypeBuilder<HomeSceneMove>& t) {
   t.Field("moveSpeed", &HomeSceneMove::moveSpeed)

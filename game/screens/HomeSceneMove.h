@@ -3,7 +3,7 @@
 // `moveSpeed`; a tile that has passed its pair's threshold jumps ahead to the respawn depth,
 // so each pair forms a strip without end and the display car seems to drive.
 #include "engine/core/Component.h"
-#include "engine/serial/ComponentRegistry.h"
+#include "engine/serial/ReflectFwd.h"
 #include "engine/tasks/Task.h"
 
 class HomeSceneMove : public engine::Component {

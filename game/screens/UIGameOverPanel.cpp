@@ -13,6 +13,7 @@
 #include "game/core/StartGameComond.h"
 #include "game/screens/UIAnimationHelper.h"
 #include "game/taxi/CarTaskSystem.h"
+#include "engine/serial/ComponentRegistry.h"
 
 void UIGameOverPanel::Reflect(engine::TypeBuilder<UIGameOverPanel>& t) {
   t.Field("tipStrs", &UIGameOverPanel::tipStrs)

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/panels/UIPanel.h"
-#include "engine/serial/ComponentRegistry.h"
+#include "engine/serial/ReflectFwd.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

@@ -8,6 +8,7 @@
 #include "game/vehicle/CarLightManager.h"
 #include "game/core/CarSubject.h"
 #include "game/vehicle/cameras/DragRotateCamera.h"
+#include "engine/serial/ComponentRegistry.h"
 
 using engine::panels::PanelManager;
 

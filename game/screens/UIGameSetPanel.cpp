@@ -10,6 +10,7 @@
 #include "game/screens/UIGamePanel.h"
 #include "game/vehicle/CarControler.h"
 #include "game/vehicle/cameras/DragRotateCamera.h"
+#include "engine/serial/ComponentRegistry.h"
 
 namespace {
 using InDriveSettings::Bind;

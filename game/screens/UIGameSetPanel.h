@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "engine/panels/UIPanel.h"
-#include "engine/serial/ComponentRegistry.h"
+#include "engine/serial/ReflectFwd.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"

@@ -19,6 +19,7 @@
 #include "game/core/StartGameComond.h"
 #include "game/garage/UIChangeCarAppearancePanel.h"
 #include "game/screens/UISettingPanel.h"
+#include "engine/serial/ComponentRegistry.h"
 
 using engine::panels::PanelManager;
 using Mode = Enums::CarCurrentSubject;

@@ -5,7 +5,7 @@
 // of the car model. Without a network the home screen does not stay: the game quits.
 #include "engine/panels/PanelManager.h"
 #include "engine/panels/UIPanel.h"
-#include "engine/serial/ComponentRegistry.h"
+#include "engine/serial/ReflectFwd.h"
 #include "game/screens/Button_Scale.h"
 
 class UIHomePanel : public engine::panels::UIPanel {

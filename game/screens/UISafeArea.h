@@ -1,6 +1,7 @@
 #pragma once
 // Fits a UI rectangle to the screen's safe area: once when it starts, and every frame when
 // `IsUpdate` is set.
+#include "engine/serial/ComponentRegistry.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 

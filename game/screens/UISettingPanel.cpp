@@ -4,6 +4,7 @@
 #include "game/core/DataManager.h"
 #include "game/core/SoundManager.h"
 #include "game/screens/UIAnimationHelper.h"
+#include "engine/serial/ComponentRegistry.h"
 
 void UISettingPanel::Reflect(engine::TypeBuilder<UISettingPanel>& t) {
   t.Field("CloseButton", &UISettingPanel::CloseButton)

@@ -2,7 +2,7 @@
 // The home screen's settings popup: music and effects volume, exit, and deletion of the saved
 // data. The sliders show the live record at every opening; closing saves the record.
 #include "engine/panels/UIPanel.h"
-#include "engine/serial/ComponentRegistry.h"
+#include "engine/serial/ReflectFwd.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 

@@ -8,6 +8,7 @@
 #include "game/core/UtilsTool.h"
 #include "game/taxi/NavigationTipManager.h"
 #include "game/vehicle/cameras/GameCamera.h"
+#include "engine/serial/ComponentRegistry.h"
 
 void NavigationTipItem::Reflect(engine::TypeBuilder<NavigationTipItem>& t) {
   t.Field("selfRectTransform", &NavigationTipItem::selfRectTransform)

@@ -7,6 +7,7 @@
 #include "game/assets/ResLoader.h"
 #include "game/core/TransformExtensions.h"
 #include "game/vehicle/CarManager.h"
+#include "engine/serial/ComponentRegistry.h"
 
 using engine::Handle;
 using engine::tasks::Task;

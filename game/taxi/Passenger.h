@@ -11,7 +11,7 @@
 #include "engine/anim/Avatar.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "engine/serial/ComponentRegistry.h"
+#include "engine/serial/ReflectFwd.h"
 #include "engine/tasks/Task.h"
 #include "game/assets/config/NavigationPassenger.h"
 #include "game/taxi/PassengerModel.h"

@@ -5,6 +5,7 @@
 #include "game/core/GameArchitecture.h"
 #include "game/core/UtilsTool.h"
 #include "game/taxi/CarTaskSystem.h"
+#include "engine/serial/ComponentRegistry.h"
 
 void PhoneTaxiPanel::Reflect(engine::TypeBuilder<PhoneTaxiPanel>& t) {
   t.Field("StartSearchOrderBtn", &PhoneTaxiPanel::StartSearchOrderBtn)

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/Handle.h"
-#include "engine/serial/ComponentRegistry.h"
+#include "engine/serial/ReflectFwd.h"
 #include "engine/tasks/Task.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/taxi/RewardManager.h"
+#include "engine/serial/ComponentRegistry.h"
 
 void PhoneWalletPanel::Reflect(engine::TypeBuilder<PhoneWalletPanel>& t) {
   t.Field("GlodShowTxt", &PhoneWalletPanel::GlodShowTxt)

@@ -1,7 +1,7 @@
 #pragma once
 // The phone's wallet: shows the player's gold as the record holds it.
 #include "engine/core/Handle.h"
-#include "engine/serial/ComponentRegistry.h"
+#include "engine/serial/ReflectFwd.h"
 #include "engine/ui/Text.h"
 #include "game/taxi/PhoneChildPanelBase.h"
 

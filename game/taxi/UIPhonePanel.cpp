@@ -14,6 +14,7 @@
 #include "game/core/DataManager.h"
 #include "game/screens/EventTriggerListener.h"
 #include "game/screens/UIAnimationHelper.h"
+#include "engine/serial/ComponentRegistry.h"
 
 void UIPhonePanel::Reflect(engine::TypeBuilder<UIPhonePanel>& t) {
   t.Field("phoneBg", &UIPhonePanel::phoneBg)

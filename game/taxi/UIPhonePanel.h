@@ -12,7 +12,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/panels/UIPanel.h"
-#include "engine/serial/ComponentRegistry.h"
+#include "engine/serial/ReflectFwd.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"

@@ -7,7 +7,7 @@
 
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
-#include "engine/physics/WheelCollider.h"
+#include "engine/physics/PhysicsWheel.h"
 #include "engine/tasks/Awaiters.h"
 #include "engine/panels/PanelManager.h"
 #include "game/exam/CarPos.h"
@@ -21,6 +21,7 @@
 #include "game/screens/UIGameOverPanel.h"
 #include "game/vehicle/cameras/GameCamera.h"
 #include "game/screens/UIGamePanel.h"
+#include "engine/serial/ComponentRegistry.h"
 
 using engine::Handle;
 using engine::Log;
@@ -279,7 +280,7 @@ void CarControler::ResetMotion() {
     w->motorTorque = 0.0f;
     w->brakeTorque = 0.0f;
     w->steerAngle = 0.0f;
-    if (engine::physics::WheelCollider* built = w->wheel()) built->ResetState();
+    if (engine::physics::PhysicsWheel* built = w->wheel()) built->ResetState();
   }
   brakeSources_ = 0;
   reverseStart_ = false;

@@ -19,7 +19,7 @@
 #include "engine/core/Handle.h"
 #include "engine/physicsscene/Rigidbody.h"
 #include "engine/physicsscene/WheelCollider.h"
-#include "engine/serial/ComponentRegistry.h"
+#include "engine/serial/ReflectFwd.h"
 #include "engine/tasks/Task.h"
 #include "game/assets/config/CarItem.h"
 #include "game/assets/config/WheelItem.h"

@@ -8,6 +8,7 @@
 #include "game/vehicle/CarManager.h"
 #include "engine/ui/Image.h"
 #include "game/screens/UIGamePanel.h"
+#include "engine/serial/ComponentRegistry.h"
 
 using engine::Handle;
 using engine::Object;

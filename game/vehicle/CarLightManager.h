@@ -8,7 +8,7 @@
 
 #include "engine/audioscene/AudioSourceComponent.h"
 #include "engine/core/Handle.h"
-#include "engine/serial/ComponentRegistry.h"
+#include "engine/serial/ReflectFwd.h"
 #include "engine/tasks/Scheduler.h"
 #include "engine/tasks/Task.h"
 #include "game/core/SceneSingleton.h"

@@ -10,6 +10,7 @@
 #include "game/vehicle/CarManager.h"
 #include "game/vehicle/CurveFieldCodec.h"
 #include "game/vehicle/VehicleError.h"
+#include "engine/serial/ComponentRegistry.h"
 
 using engine::Handle;
 using engine::Object;

@@ -9,7 +9,7 @@
 #include "engine/core/Curve.h"
 #include "engine/graphics/LightComponent.h"
 #include "engine/graphics/MeshRenderer.h"
-#include "engine/serial/ComponentRegistry.h"
+#include "engine/serial/ReflectFwd.h"
 #include "engine/tasks/Task.h"
 #include "game/assets/config/CarItem.h"
 #include "game/assets/config/Color32Cfg.h"

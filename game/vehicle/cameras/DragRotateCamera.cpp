@@ -12,6 +12,7 @@
 #include "game/core/DataManager.h"
 #include "game/vehicle/CarControler.h"
 #include "game/vehicle/cameras/GameCamera.h"
+#include "engine/serial/ComponentRegistry.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "game/core/Finder.h"
 #include "game/vehicle/CarControler.h"
 #include "game/vehicle/cameras/CameraStackLayer.h"
+#include "engine/serial/ComponentRegistry.h"
 
 namespace {
 

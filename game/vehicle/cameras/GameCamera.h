@@ -10,7 +10,7 @@
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Handle.h"
 #include "engine/graphics/CameraComponent.h"
-#include "engine/serial/ComponentRegistry.h"
+#include "engine/serial/ReflectFwd.h"
 #include "engine/tasks/Task.h"
 #include "game/core/Enums.h"
 #include "game/core/SceneSingleton.h"

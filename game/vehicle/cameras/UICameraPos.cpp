@@ -2,6 +2,7 @@
 
 #include "game/vehicle/cameras/DragRotateCamera.h"
 #include "game/vehicle/cameras/GameCamera.h"
+#include "engine/serial/ComponentRegistry.h"
 
 namespace {
 // The view button whose listener the drag area's `action` calls.

@@ -2,7 +2,7 @@
 // The view button: toggles the player camera between first and third person (from any other
 // mode it goes to first person), and listens to the drag area's press and release while it lives.
 #include "engine/core/Component.h"
-#include "engine/serial/ComponentRegistry.h"
+#include "engine/serial/ReflectFwd.h"
 #include "engine/ui/Button.h"
 
 class UICameraPos : public engine::Component {

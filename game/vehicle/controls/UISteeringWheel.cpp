@@ -11,6 +11,7 @@
 #include "game/vehicle/CarControler.h"
 #include "game/vehicle/CarManager.h"
 #include "game/vehicle/CarModel.h"
+#include "engine/serial/ComponentRegistry.h"
 
 namespace {
 

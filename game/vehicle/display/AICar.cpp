@@ -1,4 +1,5 @@
 #include "game/vehicle/display/AICar.h"
+#include "engine/serial/ComponentRegistry.h"
 
 void RollWheel(engine::Object& wheel, float degrees) {
   engine::Transform& t = wheel.transform();

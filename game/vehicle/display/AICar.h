@@ -2,7 +2,7 @@
 // A decorative car whose four wheels spin each physics step; the car itself stands still
 // (its placement and any movement are scene data).
 #include "engine/core/Component.h"
-#include "engine/serial/ComponentRegistry.h"
+#include "engine/serial/ReflectFwd.h"
 
 class AICar : public engine::Component {
  public:

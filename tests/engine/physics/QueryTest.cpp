@@ -91,7 +91,7 @@ TEST(RayCast, SkipsTheCastersBodyAndFollowsItsTilt) {
   PhysicsWorld world;
   const BodyId ground = MakeGround(world);
   const TestCar car = MakeTestCar(world, {0.0f, 2.0f, 0.0f}, EulerToQuat({0.0f, 0.0f, 30.0f}));
-  RigidBody& body = car.Body(world);
+  PhysicsBody& body = car.Body(world);
 
   // From inside the cabin along the car's own down axis, leaving out the car itself.
   RayCastQuery q;

@@ -30,11 +30,11 @@ TEST(RoadCar, IdleOnFlatGroundSettlesAtTheTargetPositionAndSleeps) {
   EXPECT_TRUE(slept);
   EXPECT_TRUE(car.Body(world).IsSleeping());
   for (int i = 0; i < 4; ++i) {
-    const WheelCollider& wheel = car.Wheel(world, i);
+    const PhysicsWheel& wheel = car.Wheel(world, i);
     EXPECT_TRUE(wheel.IsGrounded()) << i;
     // The spring carries the weight, so the wheel rests at its target position.
     EXPECT_NEAR(wheel.State().compression, 0.1f, 0.01f) << i;
-    EXPECT_EQ(wheel.State().hit.tag, "Ground") << i;
+    EXPECT_EQ(wheel.State().contact.tag, "Ground") << i;
     EXPECT_NEAR(wheel.WorldPosition().y, kWheelRadius, 0.01f) << "the wheel centre stands a radius above the ground";
     EXPECT_NEAR(wheel.State().suspensionForce, kCarMass * 9.81f / 4.0f, 20.0f) << i;
   }
@@ -55,7 +55,7 @@ TEST(RoadCar, BrakingFrom30KmhStopsAndSettles) {
   float stoppedAfter = -1.0f;
   for (int i = 0; i < 500 && stoppedAfter < 0.0f; ++i) {
     world.Step();
-    if (car.Speed(world) < 0.01f) stoppedAfter = static_cast<float>(i + 1) * PhysicsWorld::kFixedStep;
+    if (car.Speed(world) < 0.01f) stoppedAfter = static_cast<float>(i + 1) * Time::kFixedDeltaTime;
   }
   ASSERT_GT(stoppedAfter, 0.0f) << "still moving at " << car.Speed(world) << " m/s";
   EXPECT_LT(stoppedAfter, 4.0f);
@@ -75,7 +75,7 @@ TEST(RoadCar, WheelsSpinWithTorqueAndBrakesStopThemWithoutReversing) {
   const TestCar car = MakeTestCar(world, {0.0f, 5.0f, 0.0f});
   car.Rear(world, 100.0f, 0.0f);
   Simulate(world, 0.5f);
-  const WheelCollider& rear = car.Wheel(world, 2);
+  const PhysicsWheel& rear = car.Wheel(world, 2);
   EXPECT_FALSE(rear.IsGrounded());
   EXPECT_GT(rear.Rpm(), 300.0f);
   EXPECT_EQ(car.Wheel(world, 0).Rpm(), 0.0f) << "front wheels are not driven";
@@ -128,13 +128,13 @@ TEST(RoadCar, SteeringTurnsTheTyresRight) {
   const TestCar car = MakeTestCar(world, {0.0f, -0.06f, 0.0f}, EulerToQuat({0.0f, 90.0f, 0.0f}));
   car.Steer(world, 30.0f);
   world.Step();
-  const WheelCollider& front = car.Wheel(world, 0);
+  const PhysicsWheel& front = car.Wheel(world, 0);
   ASSERT_TRUE(front.IsGrounded());
   // Heading +x; turned 30 degrees to the right is towards -z.
-  EXPECT_NEAR(glm::distance(front.State().hit.forwardDir, Vec3(std::cos(glm::radians(30.0f)), 0.0f, -0.5f)), 0.0f, 1e-3f);
-  EXPECT_NEAR(glm::distance(front.State().hit.sidewaysDir, Vec3(-0.5f, 0.0f, -std::cos(glm::radians(30.0f)))), 0.0f, 1e-3f);
-  EXPECT_NEAR(glm::distance(front.WorldRotation() * kForward, front.State().hit.forwardDir), 0.0f, 1e-3f);
-  EXPECT_NEAR(glm::distance(car.Wheel(world, 2).State().hit.forwardDir, kRight), 0.0f, 1e-3f);
+  EXPECT_NEAR(glm::distance(front.State().contact.forwardDir, Vec3(std::cos(glm::radians(30.0f)), 0.0f, -0.5f)), 0.0f, 1e-3f);
+  EXPECT_NEAR(glm::distance(front.State().contact.sidewaysDir, Vec3(-0.5f, 0.0f, -std::cos(glm::radians(30.0f)))), 0.0f, 1e-3f);
+  EXPECT_NEAR(glm::distance(front.WorldRotation() * kForward, front.State().contact.forwardDir), 0.0f, 1e-3f);
+  EXPECT_NEAR(glm::distance(car.Wheel(world, 2).State().contact.forwardDir, kRight), 0.0f, 1e-3f);
 }
 
 TEST(RoadCar, DrivingIntoAWallReportsOneCollisionAndStops) {
@@ -226,7 +226,7 @@ TEST_P(RoadCarRollingOnSlope, BrakesStopItWithinASecondAndHoldIt) {
   float stoppedAfter = -1.0f;
   for (int i = 0; i < 100 && stoppedAfter < 0.0f; ++i) {
     world.Step();
-    if (car.Speed(world) < 0.01f) stoppedAfter = static_cast<float>(i + 1) * PhysicsWorld::kFixedStep;
+    if (car.Speed(world) < 0.01f) stoppedAfter = static_cast<float>(i + 1) * Time::kFixedDeltaTime;
   }
   ASSERT_GT(stoppedAfter, 0.0f) << "still rolling at " << car.Speed(world) << " m/s after a second";
   Simulate(world, 0.5f);

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/RigidBody.h"
-#include "engine/physics/WheelCollider.h"
+#include "engine/physics/PhysicsBody.h"
+#include "engine/physics/PhysicsWheel.h"
 
 namespace engine::physics::test {
 
@@ -19,8 +19,8 @@ struct TestCar {
   BodyId body;
   std::array<WheelId, 4> wheels;  // front-left, front-right, rear-left, rear-right
 
-  RigidBody& Body(PhysicsWorld& world) const { return *world.Body(body); }
-  WheelCollider& Wheel(PhysicsWorld& world, int i) const { return *world.Wheel(wheels[static_cast<std::size_t>(i)]); }
+  PhysicsBody& Body(PhysicsWorld& world) const { return *world.Body(body); }
+  PhysicsWheel& Wheel(PhysicsWorld& world, int i) const { return *world.Wheel(wheels[static_cast<std::size_t>(i)]); }
   float Speed(PhysicsWorld& world) const { return glm::length(Body(world).Velocity()); }
   // Velocity along the car's own forward axis (m/s), negative when reversing.
   float ForwardSpeed(PhysicsWorld& world) const {
@@ -88,7 +88,7 @@ inline BodyId MakeGround(PhysicsWorld& world, Vec3 top = Vec3{0.0f}, Quat rotati
 }
 
 inline void Simulate(PhysicsWorld& world, float seconds) {
-  const int steps = static_cast<int>(std::lround(seconds / PhysicsWorld::kFixedStep));
+  const int steps = static_cast<int>(std::lround(seconds / Time::kFixedDeltaTime));
   for (int i = 0; i < steps; ++i) world.Step();
 }
 

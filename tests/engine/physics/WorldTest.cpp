@@ -35,7 +35,7 @@ TEST_P(LinearDrag, ScalesVelocityByOneMinusDragTimesStepEachStep) {
   const BodyId id = world.CreateBody(s);
   world.Body(id)->SetVelocity({10.0f, 0.0f, -4.0f});
   for (int i = 0; i < GetParam().steps; ++i) world.Step();
-  const float factor = std::pow(std::max(0.0f, 1.0f - GetParam().drag * PhysicsWorld::kFixedStep),
+  const float factor = std::pow(std::max(0.0f, 1.0f - GetParam().drag * Time::kFixedDeltaTime),
                                 static_cast<float>(GetParam().steps));
   EXPECT_NEAR(world.Body(id)->Velocity().x, 10.0f * factor, 1e-3f);
   EXPECT_NEAR(world.Body(id)->Velocity().z, -4.0f * factor, 1e-3f);
@@ -144,8 +144,8 @@ TEST(PhysicsWorld, BodiesMadeInFreedSlotsAreStepped) {
   world.Body(slowed)->SetVelocity({2.0f, 0.0f, 0.0f});
   world.Body(kinematic)->SetVelocity({0.0f, 1.0f, 0.0f});
   for (int i = 0; i < 10; ++i) world.Step();
-  EXPECT_NEAR(world.Body(slowed)->Velocity().x, 2.0f * std::pow(1.0f - 5.0f * PhysicsWorld::kFixedStep, 10.0f), 1e-4f);
-  EXPECT_NEAR(world.Body(kinematic)->Position().y, 10.0f * PhysicsWorld::kFixedStep, 1e-4f);
+  EXPECT_NEAR(world.Body(slowed)->Velocity().x, 2.0f * std::pow(1.0f - 5.0f * Time::kFixedDeltaTime, 10.0f), 1e-4f);
+  EXPECT_NEAR(world.Body(kinematic)->Position().y, 10.0f * Time::kFixedDeltaTime, 1e-4f);
   EXPECT_EQ(world.BodyCount(), 2u);
 }
 
@@ -156,7 +156,7 @@ TEST(PhysicsWorld, PoseIsTheOriginAndStaysPutWhenTheCentreOfMassMoves) {
   s.colliders = {ColliderSettings::MakeBox({2.0f, 1.0f, 1.0f}, {1.0f, 0.0f, 0.0f})};
   s.angularDrag = 0.0f;
   const BodyId id = world.CreateBody(s);
-  RigidBody& body = *world.Body(id);
+  PhysicsBody& body = *world.Body(id);
   EXPECT_NEAR(glm::distance(body.CenterOfMass(), Vec3(1.0f, 0.0f, 0.0f)), 0.0f, 1e-5f) << "centre of the boxes";
   EXPECT_NEAR(glm::distance(body.WorldCenterOfMass(), Vec3(2.0f, 2.0f, 3.0f)), 0.0f, 1e-5f);
 
@@ -207,7 +207,7 @@ TEST(PhysicsWorld, DisabledBodyLeavesTheWorldAndComesBack) {
   MakeGround(world);
   const BodyId id = world.CreateBody(Box({0.0f, 0.5f, 0.0f}));
   Simulate(world, 0.5f);
-  RigidBody& body = *world.Body(id);
+  PhysicsBody& body = *world.Body(id);
   body.SetEnabled(false);
   RayCastQuery down;
   down.origin = {0.0f, 5.0f, 0.0f};

@@ -1,6 +1,6 @@
 // Rigid bodies and static colliders bound to objects: poses flow both ways, bodies follow the
 // objects' life (inactive, destroyed), and settings written at run time reach the body.
-#include "engine/physics/RigidBody.h"
+#include "engine/physics/PhysicsBody.h"
 #include "tests/engine/physicsscene/SceneFixture.h"
 
 namespace engine::test {

@@ -2,8 +2,8 @@
 // copied with Instantiate, driven, braked, parked on a ramp and relaunched.
 #include <cmath>
 
-#include "engine/physics/RigidBody.h"
-#include "engine/physics/WheelCollider.h"
+#include "engine/physics/PhysicsBody.h"
+#include "engine/physics/PhysicsWheel.h"
 #include "tests/engine/physicsscene/SceneFixture.h"
 
 namespace engine::test {

@@ -2,7 +2,7 @@
 // callbacks may destroy or deactivate what they are told about.
 #include <functional>
 
-#include "engine/physics/RigidBody.h"
+#include "engine/physics/PhysicsBody.h"
 #include "tests/engine/physicsscene/SceneFixture.h"
 
 namespace engine::test {

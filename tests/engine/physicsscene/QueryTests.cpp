@@ -1,5 +1,5 @@
 // Ray casts through the bound world and the layer collision matrix.
-#include "engine/physics/RigidBody.h"
+#include "engine/physics/PhysicsBody.h"
 #include "tests/engine/physicsscene/SceneFixture.h"
 
 namespace engine::test {

@@ -1,10 +1,10 @@
-#include "engine/physics/WheelCollider.h"
+#include "engine/physics/PhysicsWheel.h"
 
 #include <cmath>
 #include <numbers>
 
 #include "engine/physics/PhysicsError.h"
-#include "engine/physics/RigidBody.h"
+#include "engine/physics/PhysicsBody.h"
 
 namespace engine::physics {
 
@@ -41,13 +41,13 @@ void CheckWheelSettings(const WheelSettings& s) {
   CheckCurve(s.sidewaysFriction, "sideways");
 }
 
-WheelCollider::WheelCollider(WheelId id, RigidBody& body, Vec3 localPosition, const WheelSettings& settings)
+PhysicsWheel::PhysicsWheel(WheelId id, PhysicsBody& body, Vec3 localPosition, const WheelSettings& settings)
     : id_(id), body_(&body), localPosition_(localPosition), settings_(settings) {
   CheckWheelSettings(settings);
   inputsChanged_ = true;
 }
 
-void WheelCollider::SetSettings(const WheelSettings& settings) {
+void PhysicsWheel::SetSettings(const WheelSettings& settings) {
   CheckWheelSettings(settings);
   // Callers may re-send the same settings every frame; only a real change wakes the body.
   if (settings == settings_) return;
@@ -55,44 +55,44 @@ void WheelCollider::SetSettings(const WheelSettings& settings) {
   inputsChanged_ = true;
 }
 
-void WheelCollider::SetLocalPosition(Vec3 localPosition) {
+void PhysicsWheel::SetLocalPosition(Vec3 localPosition) {
   if (localPosition == localPosition_) return;
   localPosition_ = localPosition;
   inputsChanged_ = true;
 }
 
-void WheelCollider::SetMotorTorque(float newtonMetres) {
+void PhysicsWheel::SetMotorTorque(float newtonMetres) {
   if (!std::isfinite(newtonMetres)) throw PhysicsError("wheel motor torque is not finite");
   if (newtonMetres != motorTorque_) inputsChanged_ = true;
   motorTorque_ = newtonMetres;
 }
 
-void WheelCollider::SetBrakeTorque(float newtonMetres) {
+void PhysicsWheel::SetBrakeTorque(float newtonMetres) {
   if (!std::isfinite(newtonMetres)) throw PhysicsError("wheel brake torque is not finite");
   newtonMetres = std::max(0.0f, newtonMetres);
   if (newtonMetres != brakeTorque_) inputsChanged_ = true;
   brakeTorque_ = newtonMetres;
 }
 
-void WheelCollider::SetSteerAngle(float degrees) {
+void PhysicsWheel::SetSteerAngle(float degrees) {
   if (!std::isfinite(degrees)) throw PhysicsError("wheel steer angle is not finite");
   if (degrees != steerAngle_) inputsChanged_ = true;
   steerAngle_ = degrees;
 }
 
-float WheelCollider::Rpm() const { return state_.angularVelocity * 60.0f / (2.0f * std::numbers::pi_v<float>); }
+float PhysicsWheel::Rpm() const { return state_.angularVelocity * 60.0f / (2.0f * std::numbers::pi_v<float>); }
 
-Vec3 WheelCollider::WorldPosition() const {
+Vec3 PhysicsWheel::WorldPosition() const {
   const float travel = settings_.suspensionDistance - state_.compression;
   return body_->TransformPoint(localPosition_ + settings_.center) - body_->TransformDirection(kUp) * travel;
 }
 
-Quat WheelCollider::WorldRotation() const {
+Quat PhysicsWheel::WorldRotation() const {
   return body_->Rotation() * glm::angleAxis(glm::radians(steerAngle_), kUp) *
          glm::angleAxis(glm::radians(state_.spinAngle), kRight);
 }
 
-void WheelCollider::ResetState() {
+void PhysicsWheel::ResetState() {
   const float sprungMass = state_.sprungMass;
   const float spinAngle = state_.spinAngle;
   state_ = WheelState{};

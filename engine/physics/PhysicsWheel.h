@@ -4,17 +4,17 @@
 // owns it (PhysicsWorld::CreateWheel) and solves all wheels of a body together each step.
 #include "engine/core/Math.h"
 #include "engine/physics/PhysicsIds.h"
-#include "engine/physics/WheelHit.h"
+#include "engine/physics/WheelContact.h"
 #include "engine/physics/WheelSettings.h"
 
 namespace engine::physics {
 
-class RigidBody;
+class PhysicsBody;
 
 // What the wheel did in the last step.
 struct WheelState {
   bool grounded = false;
-  WheelHit hit;                 // valid while grounded
+  WheelContact contact;         // valid while grounded
   float compression = 0.0f;     // 0 fully extended .. suspensionDistance fully compressed (m)
   float suspensionForce = 0.0f;  // N
   float sprungMass = 0.0f;       // share of the body's mass this wheel carries (kg)
@@ -22,12 +22,12 @@ struct WheelState {
   float spinAngle = 0.0f;        // accumulated spin, wrapped into [0, 360) degrees
 };
 
-class WheelCollider {
+class PhysicsWheel {
  public:
-  WheelCollider(WheelId id, RigidBody& body, Vec3 localPosition, const WheelSettings& settings);
+  PhysicsWheel(WheelId id, PhysicsBody& body, Vec3 localPosition, const WheelSettings& settings);
 
   WheelId Id() const { return id_; }
-  RigidBody& Body() const { return *body_; }
+  PhysicsBody& Body() const { return *body_; }
 
   const WheelSettings& Settings() const { return settings_; }
   void SetSettings(const WheelSettings& settings);
@@ -60,7 +60,7 @@ class WheelCollider {
   friend class PhysicsWorld;
 
   WheelId id_;
-  RigidBody* body_;  // the body it belongs to; the world removes wheels before their body
+  PhysicsBody* body_;  // the body it belongs to; the world removes wheels before their body
   Vec3 localPosition_;
   WheelSettings settings_;
   float motorTorque_ = 0.0f;

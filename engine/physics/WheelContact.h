@@ -8,7 +8,7 @@
 
 namespace engine::physics {
 
-struct WheelHit {
+struct WheelContact {
   Vec3 point{0.0f};        // world contact point (m)
   Vec3 normal{0.0f};       // world ground normal
   Vec3 forwardDir{0.0f};   // rolling direction in the ground plane (world)

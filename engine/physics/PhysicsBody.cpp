@@ -1,4 +1,4 @@
-#include "engine/physics/RigidBody.h"
+#include "engine/physics/PhysicsBody.h"
 
 #include <btBulletDynamicsCommon.h>
 
@@ -9,7 +9,7 @@
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/PhysicsError.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/WheelCollider.h"
+#include "engine/physics/PhysicsWheel.h"
 
 namespace engine::physics {
 
@@ -64,7 +64,7 @@ btTransform ColliderTransform(const ColliderSettings& c, const Vec3& shift) {
 
 }  // namespace
 
-RigidBody::RigidBody(PhysicsWorld& world, BodyId id, const BodySettings& settings)
+PhysicsBody::PhysicsBody(PhysicsWorld& world, BodyId id, const BodySettings& settings)
     : world_(&world),
       id_(id),
       motion_(settings.motion),
@@ -88,9 +88,9 @@ RigidBody::RigidBody(PhysicsWorld& world, BodyId id, const BodySettings& setting
   if (settings.enabled) SetEnabled(true);
 }
 
-RigidBody::~RigidBody() { RemoveFromWorld(); }
+PhysicsBody::~PhysicsBody() { RemoveFromWorld(); }
 
-void RigidBody::BuildShapes() {
+void PhysicsBody::BuildShapes() {
   for (const ColliderSettings& c : colliders_) {
     switch (c.shape) {
       case ColliderShape::Box:
@@ -126,7 +126,7 @@ void RigidBody::BuildShapes() {
   }
 }
 
-void RigidBody::BuildObjects(const BodySettings& settings) {
+void PhysicsBody::BuildObjects(const BodySettings& settings) {
   auto configure = [&](btRigidBody& object, int colliderIndex) {
     object.setUserPointer(this);
     object.setUserIndex(colliderIndex);
@@ -166,7 +166,7 @@ void RigidBody::BuildObjects(const BodySettings& settings) {
   ApplyMassProperties();
 }
 
-Vec3 RigidBody::DefaultCenterOfMass() const {
+Vec3 PhysicsBody::DefaultCenterOfMass() const {
   float volume = 0.0f;
   Vec3 sum{0.0f};
   for (const ColliderSettings& c : colliders_) {
@@ -178,7 +178,7 @@ Vec3 RigidBody::DefaultCenterOfMass() const {
   return volume > 0.0f ? sum / volume : Vec3{0.0f};
 }
 
-Vec3 RigidBody::ComputeInertia() const {
+Vec3 PhysicsBody::ComputeInertia() const {
   // Boxes share the mass by volume; each adds its own inertia moved to the centre of mass
   // (parallel axes). The body keeps the diagonal of the sum.
   float volume = 0.0f;
@@ -200,13 +200,13 @@ Vec3 RigidBody::ComputeInertia() const {
   return Vec3{std::max(total[0][0], 1e-6f), std::max(total[1][1], 1e-6f), std::max(total[2][2], 1e-6f)};
 }
 
-void RigidBody::ApplyMassProperties() {
+void PhysicsBody::ApplyMassProperties() {
   if (motion_ != MotionType::Dynamic) return;
   Main().setMassProps(mass_, ToBt(ComputeInertia()));
   Main().updateInertiaTensor();
 }
 
-void RigidBody::AddToWorld() {
+void PhysicsBody::AddToWorld() {
   if (inWorld_) return;
   btDiscreteDynamicsWorld& dynamics = world_->Dynamics();
   for (auto& object : objects_) dynamics.addRigidBody(object.get());
@@ -218,7 +218,7 @@ void RigidBody::AddToWorld() {
   world_->MarkAabbsStale();
 }
 
-void RigidBody::RemoveFromWorld() {
+void PhysicsBody::RemoveFromWorld() {
   if (!inWorld_) return;
   Vec3 lo, hi;
   GetAabb(lo, hi);
@@ -228,12 +228,12 @@ void RigidBody::RemoveFromWorld() {
   world_->WakeBodiesNear(lo, hi);
 }
 
-void RigidBody::RefreshProxies() {
+void PhysicsBody::RefreshProxies() {
   if (!inWorld_) return;
   for (auto& object : objects_) world_->Dynamics().refreshBroadphaseProxy(object.get());
 }
 
-void RigidBody::GetAabb(Vec3& min, Vec3& max) const {
+void PhysicsBody::GetAabb(Vec3& min, Vec3& max) const {
   btVector3 lo(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT);
   btVector3 hi(-BT_LARGE_FLOAT, -BT_LARGE_FLOAT, -BT_LARGE_FLOAT);
   for (const auto& object : objects_) {
@@ -246,7 +246,7 @@ void RigidBody::GetAabb(Vec3& min, Vec3& max) const {
   max = ToVec3(hi);
 }
 
-void RigidBody::SetLayer(int layer) {
+void PhysicsBody::SetLayer(int layer) {
   CheckLayer(layer);
   if (layer == layer_) return;
   layer_ = layer;
@@ -254,7 +254,7 @@ void RigidBody::SetLayer(int layer) {
   WakeUp();
 }
 
-void RigidBody::SetEnabled(bool enabled) {
+void PhysicsBody::SetEnabled(bool enabled) {
   if (enabled == enabled_) return;
   enabled_ = enabled;
   if (enabled) {
@@ -262,22 +262,22 @@ void RigidBody::SetEnabled(bool enabled) {
     WakeUp();
   } else {
     RemoveFromWorld();
-    for (WheelCollider* wheel : wheels_) wheel->ResetState();
+    for (PhysicsWheel* wheel : wheels_) wheel->ResetState();
   }
 }
 
-Vec3 RigidBody::Position() const {
+Vec3 PhysicsBody::Position() const {
   if (motion_ == MotionType::Static) return pivotPosition_;
   const btTransform& t = Main().getWorldTransform();
   return ToVec3(t.getOrigin()) - ToQuat(t.getRotation()) * centerOfMass_;
 }
 
-Quat RigidBody::Rotation() const {
+Quat PhysicsBody::Rotation() const {
   if (motion_ == MotionType::Static) return pivotRotation_;
   return glm::normalize(ToQuat(Main().getWorldTransform().getRotation()));
 }
 
-void RigidBody::SetPose(Vec3 position, Quat rotation) {
+void PhysicsBody::SetPose(Vec3 position, Quat rotation) {
   if (!Finite(position)) throw PhysicsError(Name(id_) + ": position is not finite");
   rotation = glm::normalize(rotation);
   pivotPosition_ = position;
@@ -304,15 +304,15 @@ void RigidBody::SetPose(Vec3 position, Quat rotation) {
   body.clearForces();
   if (motion_ == MotionType::Dynamic) body.updateInertiaTensor();
   if (inWorld_) world_->Dynamics().updateSingleAabb(&body);
-  for (WheelCollider* wheel : wheels_) wheel->ResetState();
+  for (PhysicsWheel* wheel : wheels_) wheel->ResetState();
   WakeUp();
 }
 
-Vec3 RigidBody::TransformPoint(Vec3 localPoint) const { return Position() + Rotation() * localPoint; }
+Vec3 PhysicsBody::TransformPoint(Vec3 localPoint) const { return Position() + Rotation() * localPoint; }
 
-Vec3 RigidBody::TransformDirection(Vec3 localDirection) const { return Rotation() * localDirection; }
+Vec3 PhysicsBody::TransformDirection(Vec3 localDirection) const { return Rotation() * localDirection; }
 
-Vec3 RigidBody::Velocity() const {
+Vec3 PhysicsBody::Velocity() const {
   switch (motion_) {
     case MotionType::Static: return Vec3{0.0f};
     case MotionType::Kinematic: return kinematicVelocity_;
@@ -321,7 +321,7 @@ Vec3 RigidBody::Velocity() const {
   return Vec3{0.0f};
 }
 
-void RigidBody::SetVelocity(Vec3 velocity) {
+void PhysicsBody::SetVelocity(Vec3 velocity) {
   if (!Finite(velocity)) throw PhysicsError(Name(id_) + ": velocity is not finite");
   if (motion_ == MotionType::Static) return;
   if (motion_ == MotionType::Kinematic) kinematicVelocity_ = velocity;
@@ -329,7 +329,7 @@ void RigidBody::SetVelocity(Vec3 velocity) {
   if (glm::dot(velocity, velocity) > 0.0f) WakeUp();
 }
 
-Vec3 RigidBody::AngularVelocity() const {
+Vec3 PhysicsBody::AngularVelocity() const {
   switch (motion_) {
     case MotionType::Static: return Vec3{0.0f};
     case MotionType::Kinematic: return kinematicAngularVelocity_;
@@ -338,7 +338,7 @@ Vec3 RigidBody::AngularVelocity() const {
   return Vec3{0.0f};
 }
 
-void RigidBody::SetAngularVelocity(Vec3 velocity) {
+void PhysicsBody::SetAngularVelocity(Vec3 velocity) {
   if (!Finite(velocity)) throw PhysicsError(Name(id_) + ": angular velocity is not finite");
   if (motion_ == MotionType::Static) return;
   if (motion_ == MotionType::Kinematic) kinematicAngularVelocity_ = velocity;
@@ -346,11 +346,11 @@ void RigidBody::SetAngularVelocity(Vec3 velocity) {
   if (glm::dot(velocity, velocity) > 0.0f) WakeUp();
 }
 
-Vec3 RigidBody::PointVelocity(Vec3 worldPoint) const {
+Vec3 PhysicsBody::PointVelocity(Vec3 worldPoint) const {
   return Velocity() + glm::cross(AngularVelocity(), worldPoint - WorldCenterOfMass());
 }
 
-void RigidBody::SetMass(float kilograms) {
+void PhysicsBody::SetMass(float kilograms) {
   if (motion_ != MotionType::Dynamic) return;
   if (!(kilograms > 0.0f && std::isfinite(kilograms))) throw PhysicsError(Name(id_) + ": mass must be positive");
   mass_ = kilograms;
@@ -358,17 +358,17 @@ void RigidBody::SetMass(float kilograms) {
   WakeUp();
 }
 
-void RigidBody::SetDrag(float perSecond) {
+void PhysicsBody::SetDrag(float perSecond) {
   if (!(perSecond >= 0.0f)) throw PhysicsError(Name(id_) + ": drag must not be negative");
   drag_ = perSecond;
 }
 
-void RigidBody::SetAngularDrag(float perSecond) {
+void PhysicsBody::SetAngularDrag(float perSecond) {
   if (!(perSecond >= 0.0f)) throw PhysicsError(Name(id_) + ": angular drag must not be negative");
   angularDrag_ = perSecond;
 }
 
-void RigidBody::SetCenterOfMass(Vec3 localPoint) {
+void PhysicsBody::SetCenterOfMass(Vec3 localPoint) {
   if (!Finite(localPoint)) throw PhysicsError(Name(id_) + ": centre of mass is not finite");
   if (motion_ == MotionType::Static) return;
   const Vec3 position = Position();
@@ -383,32 +383,32 @@ void RigidBody::SetCenterOfMass(Vec3 localPoint) {
   SetPose(position, rotation);
 }
 
-void RigidBody::ResetCenterOfMass() {
+void PhysicsBody::ResetCenterOfMass() {
   SetCenterOfMass(DefaultCenterOfMass());
   explicitCenterOfMass_ = false;
 }
 
-Vec3 RigidBody::WorldCenterOfMass() const {
+Vec3 PhysicsBody::WorldCenterOfMass() const {
   if (motion_ == MotionType::Static) return TransformPoint(centerOfMass_);
   return ToVec3(Main().getCenterOfMassPosition());
 }
 
-bool RigidBody::IsSleeping() const {
+bool PhysicsBody::IsSleeping() const {
   return motion_ == MotionType::Dynamic && Main().getActivationState() == ISLAND_SLEEPING;
 }
 
-void RigidBody::WakeUp() {
+void PhysicsBody::WakeUp() {
   if (motion_ == MotionType::Dynamic) Main().activate(true);
 }
 
-void RigidBody::Sleep() {
+void PhysicsBody::Sleep() {
   if (motion_ != MotionType::Dynamic) return;
   Main().setLinearVelocity(btVector3(0, 0, 0));
   Main().setAngularVelocity(btVector3(0, 0, 0));
   Main().setActivationState(ISLAND_SLEEPING);
 }
 
-void RigidBody::ApplyDrag(float dt) {
+void PhysicsBody::ApplyDrag(float dt) {
   if (motion_ != MotionType::Dynamic || !Main().isActive()) return;
   const float linear = std::max(0.0f, 1.0f - drag_ * dt);
   const float angular = std::max(0.0f, 1.0f - angularDrag_ * dt);
@@ -416,7 +416,7 @@ void RigidBody::ApplyDrag(float dt) {
   Main().setAngularVelocity(Main().getAngularVelocity() * angular);
 }
 
-void RigidBody::IntegrateKinematic(float dt) {
+void PhysicsBody::IntegrateKinematic(float dt) {
   if (motion_ != MotionType::Kinematic) return;
   btRigidBody& body = Main();
   // Bullet reads a kinematic body's velocity for its contacts but does not move it.

@@ -19,15 +19,15 @@ class btStridingMeshInterface;
 namespace engine::physics {
 
 class PhysicsWorld;
-class WheelCollider;
+class PhysicsWheel;
 
-class RigidBody {
+class PhysicsBody {
  public:
   // Used by PhysicsWorld::CreateBody; throws PhysicsError on bad settings.
-  RigidBody(PhysicsWorld& world, BodyId id, const BodySettings& settings);
-  ~RigidBody();
-  RigidBody(const RigidBody&) = delete;
-  RigidBody& operator=(const RigidBody&) = delete;
+  PhysicsBody(PhysicsWorld& world, BodyId id, const BodySettings& settings);
+  ~PhysicsBody();
+  PhysicsBody(const PhysicsBody&) = delete;
+  PhysicsBody& operator=(const PhysicsBody&) = delete;
 
   BodyId Id() const { return id_; }
   MotionType Motion() const { return motion_; }
@@ -83,7 +83,7 @@ class RigidBody {
   friend class WheelSolver;
   friend class RayCaster;
   friend class ContactTracker;
-  friend class WheelCollider;
+  friend class PhysicsWheel;
 
   void BuildShapes();
   void BuildObjects(const BodySettings& settings);
@@ -124,7 +124,7 @@ class RigidBody {
   std::unique_ptr<btCompoundShape> compound_;                       // kinematic and dynamic bodies
   // Dynamic and kinematic bodies: one object of the compound. Static bodies: one per collider.
   std::vector<std::unique_ptr<btRigidBody>> objects_;
-  std::vector<WheelCollider*> wheels_;  // owned by the world
+  std::vector<PhysicsWheel*> wheels_;  // owned by the world
 };
 
 }  // namespace engine::physics
