@@ -16,6 +16,7 @@
 #include "engine/core/App.h"
 #include "engine/core/EventLog.h"
 #include "engine/core/Log.h"
+#include "engine/core/StaticResets.h"
 #include "engine/sdk/AdPresenter.h"
 #include "engine/sdk/MainThreadQueue.h"
 #include "engine/store/Settings.h"
@@ -381,6 +382,7 @@ void AdNetwork::ResetForTests() {
   impl_->options = {};
   impl_->answerAtOnce = false;
 }
+ENGINE_RESET_FOR_TESTS(AdNetwork, ResetOrder::State, [] { AdNetwork::Get().ResetForTests(); });
 
 ScreenOrientation CurrentScreenOrientation() {
   if (!App::HasCurrent()) return ScreenOrientation::Landscape;

@@ -7,6 +7,7 @@
 
 #include "engine/core/App.h"
 #include "engine/core/Component.h"
+#include "engine/core/StaticResets.h"
 
 namespace engine::sdk {
 namespace {
@@ -67,5 +68,6 @@ void MainThreadQueue::Clear() {
   std::lock_guard lock(queue().mutex);
   queue().work.clear();
 }
+ENGINE_RESET_FOR_TESTS(MainThreadQueue, ResetOrder::Queues, [] { MainThreadQueue::Clear(); });
 
 }  // namespace engine::sdk

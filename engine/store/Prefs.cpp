@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/StaticResets.h"
 #include "engine/store/AtomicFile.h"
 #include "engine/store/DataFolder.h"
 #include "engine/serial/JsonText.h"
@@ -46,5 +47,6 @@ void Prefs::SetInt(const std::string& key, int value) {
 }
 
 void Prefs::Reload() { gCache.reset(); }
+ENGINE_RESET_FOR_TESTS(Prefs, ResetOrder::Preferences, [] { Prefs::Reload(); });
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/StaticResets.h"
 #include "engine/serial/JsonText.h"
 #include "engine/store/AtomicFile.h"
 #include "engine/store/DataFolder.h"
@@ -204,6 +205,10 @@ void Settings::ClearOverrides() {
   gLoaded.reset();
 }
 void Settings::Reload() { gLoaded.reset(); }
+ENGINE_RESET_FOR_TESTS(Settings, ResetOrder::Settings, [] {
+  Settings::ClearOverrides();
+  Settings::Reload();
+});
 
 void Settings::Declare(std::vector<SettingSpec> specs) {
   gSpecs = std::move(specs);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/assets/PackageServices.h"
+#include "engine/core/StaticResets.h"
 
 class GameQueryServices : public engine::assets::BuiltinQueryServices {
  public:
@@ -12,3 +13,4 @@ class GameQueryServices : public engine::assets::BuiltinQueryServices {
 
   bool Query(const std::string& packageName, const std::string& fileName, const std::string& fileCRC) override;
 };
+ENGINE_RESET_FOR_TESTS(GameQueryServices, engine::ResetOrder::State, [] { GameQueryServices::CompareFileCRC = false; });

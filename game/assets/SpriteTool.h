@@ -9,6 +9,7 @@
 
 #include "engine/assets/SpriteAtlas.h"
 #include "engine/assets/SpriteAtlasRequests.h"
+#include "engine/core/StaticResets.h"
 
 class SpriteTool {
  public:
@@ -40,3 +41,4 @@ class SpriteTool {
   static std::shared_ptr<const engine::assets::SpriteAtlas> LoadAtlas(const std::string& atlasName, bool& started);
   static inline int subscription_ = 0;
 };
+ENGINE_RESET_FOR_TESTS(SpriteTool, engine::ResetOrder::State, [] { SpriteTool::ResetForTests(); });

@@ -1,6 +1,7 @@
 #include "game/assets/StreamingAssetsHelper.h"
 
 #include "engine/assets/AssetError.h"
+#include "engine/core/StaticResets.h"
 #include "engine/store/DataFolder.h"
 #include "game/assets/GameQueryServices.h"
 
@@ -40,3 +41,4 @@ void StreamingAssetsHelper::ResetForTests() {
   _isInit = false;
   _packages.clear();
 }
+ENGINE_RESET_FOR_TESTS(StreamingAssetsHelper, engine::ResetOrder::State, [] { StreamingAssetsHelper::ResetForTests(); });

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/Handle.h"
+#include "engine/core/StaticResets.h"
 #include "engine/tasks/Task.h"
 #include "game/core/Enums.h"
 #include "game/core/SceneSingleton.h"
@@ -43,3 +44,4 @@ class AsyncLoadScen : public SceneSingleton<AsyncLoadScen> {
     uILoadingPanel.Reset();
   }
 };
+ENGINE_RESET_FOR_TESTS(AsyncLoadScen, engine::ResetOrder::State, [] { AsyncLoadScen::ResetForTests(); });

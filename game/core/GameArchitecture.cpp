@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/StaticResets.h"
 #include "game/ads/AdSdkModel.h"
 #include "game/assets/ConfigModel.h"
 #include "game/core/InitGameSystem.h"
@@ -22,6 +23,7 @@ GameArchitecture& GameArchitecture::Interface() {
 
 bool GameArchitecture::Exists() { return gInstance != nullptr; }
 void GameArchitecture::ResetForTests() { gInstance.reset(); }
+ENGINE_RESET_FOR_TESTS(GameArchitecture, engine::ResetOrder::State, [] { GameArchitecture::ResetForTests(); });
 
 void GameArchitecture::Init() {
   // The models and systems register here as they are built, in their fixed order.

@@ -3,6 +3,7 @@
 // the choice at quit.
 #include <string>
 
+#include "engine/core/StaticResets.h"
 #include "engine/platform/SystemLanguage.h"
 #include "engine/tasks/Task.h"
 #include "game/core/Enums.h"
@@ -28,3 +29,4 @@ class LocalizationMgr : public SceneSingleton<LocalizationMgr> {
  protected:
   void OnApplicationQuit() override { SaveLanguage(); }
 };
+ENGINE_RESET_FOR_TESTS(LocalizationMgr, engine::ResetOrder::State, [] { LocalizationMgr::currentLanguageName = LanguageName::c_chs; });

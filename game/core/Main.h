@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/StaticResets.h"
 #include "engine/serial/ComponentRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -84,3 +85,9 @@ class Main : public engine::Component {
  protected:
   void Start() override;
 };
+ENGINE_RESET_FOR_TESTS(Main, engine::ResetOrder::State, [] {
+  Main::isInit = false;
+  Main::bootError.clear();
+  Main::bootDone = false;
+  Main::onBootFailed = nullptr;
+});

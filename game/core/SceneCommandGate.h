@@ -3,6 +3,7 @@
 // interleave two scene loads and two sets of panels, so it is ignored. The gate is held from
 // the send until the command's last step (or its failure).
 #include "engine/core/Log.h"
+#include "engine/core/StaticResets.h"
 
 class SceneCommandGate {
  public:
@@ -31,3 +32,4 @@ class SceneCommandGate {
  private:
   static inline bool running_ = false;
 };
+ENGINE_RESET_FOR_TESTS(SceneCommandGate, engine::ResetOrder::State, [] { SceneCommandGate::ResetForTests(); });

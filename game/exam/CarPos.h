@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/StaticResets.h"
 #include "engine/serial/ComponentRegistry.h"
 
 class CarPos : public engine::Component {
@@ -37,3 +38,4 @@ class CarPos : public engine::Component {
  private:
   static inline const CarPos* bound_ = nullptr;
 };
+ENGINE_RESET_FOR_TESTS(CarPos, engine::ResetOrder::State, [] { CarPos::ResetForTests(); });

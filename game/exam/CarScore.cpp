@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/EventLog.h"
+#include "engine/core/StaticResets.h"
 #include "game/core/GameArchitecture.h"
 #include "game/exam/CarStateManager.h"
 #include "game/exam/UIScore.h"
@@ -24,6 +25,7 @@ CarScore& CarScore::instance() {
 }
 
 void CarScore::ResetForTests() { Instance().reset(); }
+ENGINE_RESET_FOR_TESTS(CarScore, engine::ResetOrder::State, [] { CarScore::ResetForTests(); });
 
 float CarScore::PassMark(Enums::CarCurrentSubject mode) {
   return mode == Enums::CarCurrentSubject::SubjectTwo ? 80.0f : 90.0f;

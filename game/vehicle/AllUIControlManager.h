@@ -1,6 +1,8 @@
 #pragma once
 // The shared record of control flags: the lights and the on-screen controls write it, the
 // road-test judge reads the brake and turn flags. One instance for the process.
+#include "engine/core/StaticResets.h"
+
 class AllUIControlManager {
  public:
   static AllUIControlManager& Instance() {
@@ -29,3 +31,4 @@ class AllUIControlManager {
  private:
   AllUIControlManager() = default;
 };
+ENGINE_RESET_FOR_TESTS(AllUIControlManager, engine::ResetOrder::State, [] { AllUIControlManager::Instance().ResetForTests(); });

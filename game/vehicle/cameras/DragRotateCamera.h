@@ -12,6 +12,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/StaticResets.h"
 #include "engine/serial/ReflectFwd.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Text.h"
@@ -63,3 +64,7 @@ class DragRotateCamera : public engine::Component,
   void Update() override;
   void OnDestroy() override;
 };
+ENGINE_RESET_FOR_TESTS(DragRotateCamera, engine::ResetOrder::State, [] {
+  DragRotateCamera::action = nullptr;
+  DragRotateCamera::dragScreenAction = nullptr;
+});

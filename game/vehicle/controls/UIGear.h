@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/StaticResets.h"
 #include "engine/serial/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "game/core/Enums.h"
@@ -48,3 +49,4 @@ class UIGear : public engine::Component {
   engine::ui::Button* ButtonNamed(const std::string& name) const;
   std::vector<std::pair<engine::Handle<engine::ui::Button>, int>> listeners_;
 };
+ENGINE_RESET_FOR_TESTS(UIGear, engine::ResetOrder::State, [] { UIGear::isjiaDang = UIGear::isjianDang = false; });

@@ -13,6 +13,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/StaticResets.h"
 #include "engine/serial/ReflectFwd.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Image.h"
@@ -93,3 +94,4 @@ class UISteeringWheel : public engine::Component,
   float keyHeldSeconds_ = 0.0f;  // s, how long that key has been held
   bool pointerPressed_ = false;  // a pointer is down on the wheel
 };
+ENGINE_RESET_FOR_TESTS(UISteeringWheel, engine::ResetOrder::State, [] { UISteeringWheel::wheelRotateY_1 = UISteeringWheel::wheelRotateY_2 = 0.0f; });

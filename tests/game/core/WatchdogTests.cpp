@@ -2,6 +2,7 @@
 
 #include "GameTestFixture.h"
 #include "engine/core/EventLog.h"
+#include "engine/core/Log.h"
 #include "engine/panels/PanelManager.h"
 #include "engine/ui/RegisterUiComponents.h"
 #include "game/core/CheckNetWork.h"

@@ -31,26 +31,17 @@
 #include "game/vehicle/controls/RegisterVehicleControlComponents.h"
 #include "game/vehicle/controls/UIGear.h"
 #include "game/vehicle/controls/UISteeringWheel.h"
+#include "tests/support/GameStatics.h"
 
 namespace vehicletest {
 
 inline constexpr float kScreenW = 1280.0f;
 inline constexpr float kScreenH = 720.0f;
 
-// Process-wide control state goes back to how a fresh process has it.
-inline void ResetControlStatics() {
-  AllUIControlManager::Instance().ResetForTests();
-  UISteeringWheel::wheelRotateY_1 = UISteeringWheel::wheelRotateY_2 = 0.0f;
-  UIGear::setIsJiaORJian();
-  DragRotateCamera::action = nullptr;
-  DragRotateCamera::dragScreenAction = nullptr;
-}
-
 class VehicleTest : public ::testing::Test {
  protected:
   VehicleTest() {
-    ResetControlStatics();
-    GameArchitecture::ResetForTests();
+    testsupport::ResetGameStatics();
     engine::RegisterAudioComponents();
     engine::RegisterGraphicsComponents();
     engine::RegisterPhysicsComponents();
@@ -63,8 +54,7 @@ class VehicleTest : public ::testing::Test {
   }
   ~VehicleTest() override {
     app.reset();
-    ResetControlStatics();
-    GameArchitecture::ResetForTests();
+    testsupport::ResetGameStatics();
   }
 
   // Builds a document and places it at the scene root, where it wakes.
