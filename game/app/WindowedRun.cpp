@@ -12,6 +12,7 @@
 #include "engine/platform/InputService.h"
 #include "engine/platform/Window.h"
 #include "engine/render/GlRenderer.h"
+#include "engine/ui/UiService.h"
 
 WindowedRun::WindowedRun(bool headless, std::ostream& errors) {
   if (headless) return;
@@ -35,6 +36,9 @@ WindowedRun::WindowedRun(bool headless, std::ostream& errors) {
 }
 
 WindowedRun::~WindowedRun() {
+  if (attached_ && window_) {
+    if (engine::ui::UiService* ui = engine::ui::UiService::Find()) ui->SetTextInputHook(nullptr);
+  }
   // A renderer never handed over still needs the window's context while it goes.
   renderer_.reset();
   window_.reset();
@@ -50,6 +54,17 @@ void WindowedRun::Attach(engine::App& app) {
   }
   engine::RenderService::Get().SetRenderer(std::move(renderer_));
   engine::InputService::Get().SetBackend(window_.get());
+  // Text input is on only while an input field has the focus: where the platform has an
+  // on-screen keyboard, that is what brings it up and puts it away.
+  engine::Window* window = window_.get();
+  window->StopTextInput();
+  engine::ui::UiService::Get().SetTextInputHook([window](bool active) {
+    if (active) {
+      window->StartTextInput();
+    } else {
+      window->StopTextInput();
+    }
+  });
   paced_ = !window_->VsyncOn();
   engine::Log::Info("window: " + std::to_string(window_->Width()) + " x " + std::to_string(window_->Height()) +
                     (window_->VsyncOn() ? ", vsync" : ", no vsync"));

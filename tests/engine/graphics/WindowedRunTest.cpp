@@ -11,6 +11,10 @@
 #include "engine/core/App.h"
 #include "engine/graphics/RenderService.h"
 #include "engine/platform/InputService.h"
+#include "engine/platform/Window.h"
+#include "engine/serial/Document.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RegisterUiComponents.h"
 #include "game/app/WindowedRun.h"
 #include "tests/support/GameRun.h"
 #include "tests/support/OffscreenGl.h"
@@ -83,6 +87,33 @@ TEST(WindowedRun, FramesRunOnRealTimeClampedAndTheWindowsQuitRequestQuitsTheApp)
   }
   engine::RealClock::SetSource(nullptr);
   EXPECT_EQ(errors.str(), "");
+}
+
+// Focusing an input field starts the window's text input (an on-screen keyboard, where the
+// platform has one) and leaving it stops it again.
+TEST(WindowedRun, AFocusedInputFieldTurnsTheWindowsTextInputOn) {
+  if (const std::string why = WhyNoDrawing(); !why.empty()) GTEST_SKIP() << "no OpenGL 3.3 context here: " << why;
+  std::ostringstream errors;
+  WindowedRun window(false, errors);
+  ASSERT_TRUE(window.windowed()) << errors.str();
+  engine::AppConfig config;
+  config.headless = false;
+  engine::App app(config);
+  engine::ui::RegisterUiComponents();
+  window.Attach(app);
+  EXPECT_FALSE(window.window()->TextInputActive()) << "no field has the focus yet";
+
+  engine::Object& root = engine::PlaceTree(engine::ReadObjectDocumentText(
+      R"({"name": "Canvas", "components": [{"type": "Canvas"}, {"type": "RectTransform"}],
+          "children": [{"name": "Field", "components": [{"type": "RectTransform"}, {"type": "InputField"}]}]})",
+      "test.json"));
+  auto* field = root.GetComponentInChildren<engine::ui::InputField>();
+  ASSERT_NE(field, nullptr);
+  window.RunFrame(app);
+  field->ActivateInputField();
+  EXPECT_TRUE(window.window()->TextInputActive());
+  field->DeactivateInputField();
+  EXPECT_FALSE(window.window()->TextInputActive());
 }
 
 }  // namespace
