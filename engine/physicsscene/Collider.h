@@ -12,7 +12,7 @@
 #include "engine/core/Handle.h"
 #include "engine/physics/ColliderSettings.h"
 #include "engine/physics/PhysicsIds.h"
-#include "engine/serial/ComponentRegistry.h"
+#include "engine/serial/ReflectFwd.h"
 
 namespace engine {
 

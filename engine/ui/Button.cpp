@@ -1,4 +1,5 @@
 #include "engine/ui/Button.h"
+#include "engine/serial/ComponentRegistry.h"
 
 namespace engine::ui {
 
@@ -7,5 +8,7 @@ void Button::Click() {
 }
 
 void Button::OnPointerClick(PointerEventData&) { Click(); }
+
+void Button::Reflect(TypeBuilder<Button>& t) { ReflectSelectable(t); }
 
 }  // namespace engine::ui

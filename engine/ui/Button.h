@@ -10,7 +10,7 @@ class Button : public Selectable, public IPointerClickHandler {
   UiEvent<> onClick;
 
   const char* TypeName() const override { return "Button"; }
-  static void Reflect(TypeBuilder<Button>& t) { ReflectSelectable(t); }
+  static void Reflect(TypeBuilder<Button>& t);
 
   // Clicks the button from code (as a pointer would, when interactable).
   void Click();

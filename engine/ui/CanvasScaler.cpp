@@ -1,5 +1,6 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/serial/ComponentRegistry.h"
+#include "engine/ui/NamedEnumCodec.h"
 
 namespace engine::ui {
 
@@ -22,3 +23,5 @@ float CanvasScaler::PixelsPerUnit(Vec2 screen) const {
 }
 
 }  // namespace engine::ui
+
+UI_NAMED_ENUM_CODEC_DEFINITION(engine::ui::ScaleMode)

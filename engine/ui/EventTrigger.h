@@ -3,7 +3,7 @@
 // that need pointer input without being a widget (drag areas, a steering wheel). Derived
 // components override the On... methods and call the base to keep the listeners running.
 #include "engine/core/Component.h"
-#include "engine/serial/ComponentRegistry.h"
+#include "engine/serial/ReflectFwd.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/UiEvent.h"
 

@@ -3,7 +3,7 @@
 // tinted by its colour, and is a pointer target unless told otherwise.
 #include "engine/core/Component.h"
 #include "engine/render/RenderTypes.h"
-#include "engine/serial/ComponentRegistry.h"
+#include "engine/serial/ReflectFwd.h"
 #include "engine/ui/UiDrawContext.h"
 
 namespace engine::ui {

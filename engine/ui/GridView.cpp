@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/serial/ComponentRegistry.h"
 #include "engine/serial/Document.h"
 
 namespace engine::ui {
@@ -178,5 +179,7 @@ void GridView::ScrollTo(int index) {
   s->StopMovement();
   LayOut(false);
 }
+
+void GridView::Reflect(TypeBuilder<GridView>& t) { ReflectGrid(t); }
 
 }  // namespace engine::ui

@@ -11,7 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/serial/ComponentRegistry.h"
+#include "engine/serial/ReflectFwd.h"
 #include "engine/ui/ScrollRect.h"
 
 namespace engine::ui {
@@ -37,7 +37,7 @@ class GridView : public Component {
   std::function<void(GridCellHolder&)> fill;  // shows item cell.itemIndex in the cell
 
   const char* TypeName() const override { return "GridView"; }
-  static void Reflect(TypeBuilder<GridView>& t) { ReflectGrid(t); }
+  static void Reflect(TypeBuilder<GridView>& t);
 
   int itemCount() const { return count_; }
   // The number of items; every visible cell is told its item again.

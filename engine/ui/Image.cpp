@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "engine/serial/ComponentRegistry.h"
 #include "engine/ui/UiGraphics.h"
 #include "engine/ui/UiService.h"
 
@@ -72,5 +73,7 @@ void Image::Populate(UiDrawContext& ctx) {
   }
   placed_.CopyTo(ctx);
 }
+
+void Image::Reflect(TypeBuilder<Image>& t) { ReflectImage(t); }
 
 }  // namespace engine::ui

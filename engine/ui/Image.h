@@ -26,7 +26,7 @@ class Image : public Graphic {
   std::string spriteName;  // sprite in that sheet
 
   const char* TypeName() const override { return "Image"; }
-  static void Reflect(TypeBuilder<Image>& t) { ReflectImage(t); }
+  static void Reflect(TypeBuilder<Image>& t);
 
   // The sprite shown (resolved from `atlas` and `spriteName` when those changed).
   SpritePtr sprite();

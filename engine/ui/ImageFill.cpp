@@ -1,4 +1,5 @@
 #include "engine/ui/ImageFill.h"
+#include "engine/ui/NamedEnumCodec.h"
 
 #include <algorithm>
 #include <cmath>
@@ -69,3 +70,7 @@ std::vector<FillPiece> FillPieces(FillMethod method, FillOrigin origin, float am
 }
 
 }  // namespace engine::ui
+
+UI_NAMED_ENUM_CODEC_DEFINITION(engine::ui::ImageType)
+UI_NAMED_ENUM_CODEC_DEFINITION(engine::ui::FillMethod)
+UI_NAMED_ENUM_CODEC_DEFINITION(engine::ui::FillOrigin)

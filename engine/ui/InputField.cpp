@@ -5,6 +5,8 @@
 
 #include "engine/core/App.h"
 #include "engine/render/text/Utf8.h"
+#include "engine/serial/ComponentRegistry.h"
+#include "engine/ui/NamedEnumCodec.h"
 #include "engine/ui/UiService.h"
 
 namespace engine::ui {
@@ -165,3 +167,5 @@ void InputField::Show() {
 }
 
 }  // namespace engine::ui
+
+UI_NAMED_ENUM_CODEC_DEFINITION(engine::ui::ContentType)

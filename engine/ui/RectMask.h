@@ -2,7 +2,7 @@
 // Clips the drawing of everything below its object to the object's rectangle (its bounds on
 // screen); pointers outside it do not reach what it hides. Scroll views use it on their viewport.
 #include "engine/core/Component.h"
-#include "engine/serial/ComponentRegistry.h"
+#include "engine/serial/ReflectFwd.h"
 
 namespace engine::ui {
 

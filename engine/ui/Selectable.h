@@ -8,7 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/platform/Input.h"
 #include "engine/render/RenderTypes.h"
-#include "engine/serial/ComponentRegistry.h"
+#include "engine/serial/ReflectFwd.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Graphic.h"
 

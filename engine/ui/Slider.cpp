@@ -1,4 +1,6 @@
 #include "engine/ui/Slider.h"
+#include "engine/serial/ComponentRegistry.h"
+#include "engine/ui/NamedEnumCodec.h"
 
 #include <algorithm>
 #include <cmath>
@@ -105,4 +107,8 @@ void Slider::OnDrag(PointerEventData& eventData) {
   if (IsInteractable()) SetFromPointer(eventData.position);
 }
 
+void Slider::Reflect(TypeBuilder<Slider>& t) { ReflectSlider(t); }
+
 }  // namespace engine::ui
+
+UI_NAMED_ENUM_CODEC_DEFINITION(engine::ui::SliderDirection)

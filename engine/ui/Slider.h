@@ -30,7 +30,7 @@ class Slider : public Selectable, public IInitializePotentialDragHandler, public
   UiEvent<float> onValueChanged;
 
   const char* TypeName() const override { return "Slider"; }
-  static void Reflect(TypeBuilder<Slider>& t) { ReflectSlider(t); }
+  static void Reflect(TypeBuilder<Slider>& t);
 
   float value() const { return value_; }
   void SetValue(float v);

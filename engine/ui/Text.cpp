@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/serial/ComponentRegistry.h"
+#include "engine/ui/NamedEnumCodec.h"
 #include "engine/ui/UiGraphics.h"
 
 namespace engine::ui {
@@ -56,4 +58,9 @@ void Text::Populate(UiDrawContext& ctx) {
   placed_.CopyTo(ctx);
 }
 
+void Text::Reflect(TypeBuilder<Text>& t) { ReflectText(t); }
+
 }  // namespace engine::ui
+
+UI_NAMED_ENUM_CODEC_DEFINITION(engine::ui::HorizontalAlign)
+UI_NAMED_ENUM_CODEC_DEFINITION(engine::ui::VerticalAlign)

@@ -40,7 +40,7 @@ class Text : public Graphic {
   float lineSpacing = 1.0f;                          // multiple of the font's line height
 
   const char* TypeName() const override { return "Text"; }
-  static void Reflect(TypeBuilder<Text>& t) { ReflectText(t); }
+  static void Reflect(TypeBuilder<Text>& t);
 
   void Populate(UiDrawContext& ctx) override;
 

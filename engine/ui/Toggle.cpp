@@ -1,4 +1,5 @@
 #include "engine/ui/Toggle.h"
+#include "engine/serial/ComponentRegistry.h"
 
 namespace engine::ui {
 
@@ -25,5 +26,7 @@ void Toggle::SetIsOn(bool on) {
 void Toggle::OnPointerClick(PointerEventData&) {
   if (IsInteractable()) SetIsOn(!isOn_);
 }
+
+void Toggle::Reflect(TypeBuilder<Toggle>& t) { ReflectToggle(t); }
 
 }  // namespace engine::ui

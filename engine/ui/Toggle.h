@@ -12,7 +12,7 @@ class Toggle : public Selectable, public IPointerClickHandler {
   UiEvent<bool> onValueChanged;
 
   const char* TypeName() const override { return "Toggle"; }
-  static void Reflect(TypeBuilder<Toggle>& t) { ReflectToggle(t); }
+  static void Reflect(TypeBuilder<Toggle>& t);
 
   bool isOn() const { return isOn_; }
   void SetIsOn(bool on);

@@ -1,52 +1,22 @@
 #pragma once
 // Enum fields of UI components are authored by name ("Filled", "Radial360") or by number.
 // Each enum with values 0..N-1 declares `UiEnumNames(E)` returning its names in value order and
-// specialises the field codec with UI_NAMED_ENUM_CODEC(E) at namespace scope.
+// declares its field codec with UI_NAMED_ENUM_CODEC(E) at namespace scope, in its header; one
+// .cpp defines the codec with UI_NAMED_ENUM_CODEC_DEFINITION(E) (engine/ui/NamedEnumCodec.h).
+// So the enum's header, which many files include, needs no document library.
 #include <span>
 #include <string>
 #include <string_view>
 
-#include "engine/serial/FieldCodec.h"
+#include <nlohmann/json_fwd.hpp>
 
-namespace engine::ui {
+#include "engine/serial/ReflectFwd.h"
 
-template <class E>
-struct NamedEnumCodec {
-  static Json Write(const E& v, SaveContext&) {
-    const std::span<const std::string_view> names = UiEnumNames(E{});
-    const auto i = static_cast<std::size_t>(v);
-    if (i < names.size()) return std::string(names[i]);
-    return static_cast<long long>(v);
-  }
-  static void Read(E& v, const Json& j, LoadContext& ctx) {
-    const std::span<const std::string_view> names = UiEnumNames(E{});
-    if (j.is_string()) {
-      const std::string s = j.get<std::string>();
-      for (std::size_t i = 0; i < names.size(); ++i)
-        if (names[i] == s) {
-          v = static_cast<E>(i);
-          return;
-        }
-      std::string list;
-      for (std::string_view n : names) list += (list.empty() ? "" : ", ") + std::string(n);
-      ctx.Fail("unknown value '" + s + "' (expected one of " + list + ")");
-    }
-    if (j.is_number_integer()) {
-      const long long i = j.get<long long>();
-      if (i >= 0 && static_cast<std::size_t>(i) < names.size()) {
-        v = static_cast<E>(i);
-        return;
-      }
-      ctx.Fail("value " + std::to_string(i) + " is out of range");
-    }
-    ctx.Fail("expected a name or a number");
-  }
-};
-
-}  // namespace engine::ui
-
-#define UI_NAMED_ENUM_CODEC(E)                                  \
-  namespace engine {                                            \
-  template <>                                                   \
-  struct FieldCodec<E> : ::engine::ui::NamedEnumCodec<E> {};    \
+#define UI_NAMED_ENUM_CODEC(E)                                                 \
+  namespace engine {                                                           \
+  template <>                                                                  \
+  struct FieldCodec<E> {                                                       \
+    static nlohmann::json Write(const E& v, SaveContext& ctx);                 \
+    static void Read(E& v, const nlohmann::json& j, LoadContext& ctx);         \
+  };                                                                           \
   }

@@ -3,7 +3,7 @@
 #include <span>
 #include <string_view>
 
-#include "engine/ui/UiEnumCodec.h"
+#include "engine/ui/NamedEnumCodec.h"
 
 enum class ChangeAppearanceChildPanelType { None = 0, Color = 1, Model = 2 };
 
@@ -13,3 +13,4 @@ inline std::span<const std::string_view> UiEnumNames(ChangeAppearanceChildPanelT
 }
 
 UI_NAMED_ENUM_CODEC(ChangeAppearanceChildPanelType)
+UI_NAMED_ENUM_CODEC_INLINE_DEFINITION(ChangeAppearanceChildPanelType)

@@ -1,5 +1,6 @@
 #pragma once
 // A button that shrinks to 0.9 while it is pressed and grows back when released.
+#include "engine/serial/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 
 class Button_Scale : public engine::ui::Button {

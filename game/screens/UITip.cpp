@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/EventLog.h"
 #include "engine/tasks/Awaiters.h"
 #include "engine/tasks/Scheduler.h"

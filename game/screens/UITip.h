@@ -8,6 +8,7 @@
 #include "engine/arch/Architecture.h"
 #include "engine/audioscene/AudioSourceComponent.h"
 #include "engine/core/Component.h"
+#include "engine/serial/ComponentRegistry.h"
 #include "engine/tasks/Task.h"
 #include "engine/ui/Text.h"
 

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "UiTestFixture.h"
+#include "engine/serial/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridView.h"
 #include "engine/ui/Text.h"

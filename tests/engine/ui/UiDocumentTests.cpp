@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "UiTestFixture.h"
+#include "engine/serial/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
