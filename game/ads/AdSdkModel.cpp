@@ -7,7 +7,7 @@
 #include "engine/store/Settings.h"
 #include "game/core/DataManager.h"
 #include "game/core/Main.h"
-#include "game/screens/UITip.h"
+#include "game/core/TipBanner.h"
 
 using engine::sdk::AdNetwork;
 
@@ -127,7 +127,7 @@ void AdSdkModel::ShowReward(std::function<void(bool)> isSuccessCallBack) {
     network.ShowRewarded(_RewardId1);
     return;
   }
-  UITip::Show("广告还没有准备好");
+  TipBanner::Show("广告还没有准备好");
   if (isSuccessCallBack) isSuccessCallBack(false);
 }
 

@@ -8,7 +8,7 @@
 #include "game/core/DataManager.h"
 #include "game/core/GameArchitecture.h"
 #include "game/core/Main.h"
-#include "game/screens/UIAnimationHelper.h"
+#include "game/core/UIAnimationHelper.h"
 
 namespace {
 Data& Record() { return *DataManager::Instance().data; }

@@ -12,7 +12,7 @@
 #include "game/core/SceneLoadError.h"
 #include "game/screens/UIHomePanel.h"
 #include "game/screens/UILoadingPanel.h"
-#include "game/screens/UITip.h"
+#include "game/core/TipBanner.h"
 #include "game/taxi/CarTaskSystem.h"
 #include "game/vehicle/CarControler.h"
 #include "game/vehicle/cameras/GameCamera.h"
@@ -27,7 +27,7 @@ namespace {
 // screen, with a tip that says so.
 // The drive's messages end with it: none waiting, none on screen.
 void HideTips() {
-  if (UITip* tip = UITip::instance.Get()) tip->HideAll();
+  TipBanner::HideCurrent();
 }
 
 Task<void> GoHome() {
@@ -47,7 +47,7 @@ Task<void> GoHome() {
   HomeView::Apply();
   PanelManager::Get().Open<UIHomePanel>();
   PanelManager::Get().Close<UILoadingPanel>();
-  if (!failed.empty()) UITip::Show(failed);
+  if (!failed.empty()) TipBanner::Show(failed);
 }
 
 Task<void> Chain() {
@@ -76,5 +76,5 @@ Task<void> EndGameComond::InitBeforeExitScene() {
 
 Task<void> EndGameComond::ReturnHome(std::string tip) {
   co_await EndGame();
-  UITip::Show(tip);
+  TipBanner::Show(tip);
 }

@@ -23,7 +23,7 @@
 
 class CarControler;
 class SoundManager;
-class UITip;
+class TipBanner;
 
 class CarRayOrColliderCast : public engine::Component {
  public:
@@ -55,7 +55,7 @@ class CarRayOrColliderCast : public engine::Component {
   // Every launch: nothing carries from the last drive's items into this one.
   void OnLaunch();
 
-  UITip* uiTipInstance() const;
+  TipBanner* uiTipInstance() const;
   SoundManager& soundManager() const;
   CarControler& carControler() const;
 

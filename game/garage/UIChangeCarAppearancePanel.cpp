@@ -12,7 +12,7 @@
 #include "game/core/HomeView.h"
 #include "game/garage/CarChangeAppearanceManager.h"
 #include "game/garage/SelectChangeItemBase.h"
-#include "game/screens/EventTriggerListener.h"
+#include "game/core/EventTriggerListener.h"
 #include "game/screens/UIHomePanel.h"
 #include "game/vehicle/CarManager.h"
 #include "game/vehicle/cameras/GameCamera.h"

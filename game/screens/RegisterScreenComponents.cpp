@@ -2,7 +2,7 @@
 
 #include "engine/serial/ComponentRegistry.h"
 #include "game/screens/Button_Scale.h"
-#include "game/screens/EventTriggerListener.h"
+#include "game/core/EventTriggerListener.h"
 #include "game/screens/FPS.h"
 #include "game/screens/GameSetPanel.h"
 #include "game/screens/HomeSceneMove.h"

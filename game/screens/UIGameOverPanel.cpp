@@ -11,7 +11,7 @@
 #include "game/core/GameArchitecture.h"
 #include "game/core/InitGameSystem.h"
 #include "game/core/StartGameComond.h"
-#include "game/screens/UIAnimationHelper.h"
+#include "game/core/UIAnimationHelper.h"
 #include "game/taxi/CarTaskSystem.h"
 
 void UIGameOverPanel::Reflect(engine::TypeBuilder<UIGameOverPanel>& t) {

@@ -18,9 +18,8 @@
 #include "game/vehicle/CarLightManager.h"
 #include "game/vehicle/CarManager.h"
 #include "game/vehicle/VehicleError.h"
-#include "game/screens/UIGameOverPanel.h"
 #include "game/vehicle/cameras/GameCamera.h"
-#include "game/screens/UIGamePanel.h"
+#include "game/vehicle/GameScreen.h"
 
 using engine::Handle;
 using engine::Log;
@@ -69,7 +68,7 @@ CarModel* CarControler::carModel() const {
   return cars ? cars->currentAppearanceCarModel.Get() : nullptr;
 }
 
-UIGamePanel* CarControler::UIGamePanel() const { return ::UIGamePanel::Current(); }
+GameScreen* CarControler::UIGamePanel() const { return GameScreen::Current(); }
 
 std::vector<WheelCollider*> CarControler::Wheels() const {
   std::vector<WheelCollider*> out;
@@ -170,7 +169,7 @@ void CarControler::StopCarCollider() {
   object().SetActive(false);
 }
 
-void CarControler::TestGameOver() { engine::panels::PanelManager::Get().Open<UIGameOverPanel>(); }
+void CarControler::TestGameOver() { engine::panels::PanelManager::Get().Open("UIGameOverPanel"); }
 
 // ---- per frame ----
 
@@ -218,8 +217,9 @@ float CarControler::DisplaySpeed(float metresPerSecond) {
 
 void CarControler::UpdateSpeed(float speed) {
   currentSpeed = DisplaySpeed(speed);
-  if (::UIGamePanel* game = UIGamePanel(); game && game->UISpeed)
-    game->UISpeed->text = "车速：" + std::to_string(static_cast<long long>(currentSpeed)) + "km/h";
+  GameScreen* game = UIGamePanel();
+  if (engine::ui::Text* speed = game ? game->SpeedLabel() : nullptr)
+    speed->text = "车速：" + std::to_string(static_cast<long long>(currentSpeed)) + "km/h";
 }
 
 void CarControler::UpdateEngineSound(float speed) {
