@@ -7,7 +7,7 @@
 #include "game/ads/RemoveAdManager.h"
 #include "game/core/DataManager.h"
 #include "game/core/GameArchitecture.h"
-#include "game/core/Main.h"
+#include "game/core/GameSwitches.h"
 #include "game/core/UIAnimationHelper.h"
 
 namespace {
@@ -80,7 +80,7 @@ void UIRemoveAdPanel::OnOneRewardShow(bool isSuccess) {
   if (data.RemoveAdShowCount < Data::removeAdShowCountMax) data.RemoveAdShowCount += 1;
   RefreshProcessTxt();
   DataManager::Instance().SaveData();
-  const int needed = Main::IsDebug ? 1 : RemoveAdManager::videosForPeriod;
+  const int needed = GameSwitches::IsDebug ? 1 : RemoveAdManager::videosForPeriod;
   if (data.RemoveAdShowCount >= needed) OnRemeveAdSuccess();
 }
 

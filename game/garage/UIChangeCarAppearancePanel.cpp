@@ -9,7 +9,7 @@
 #include "engine/tasks/Scheduler.h"
 #include "game/core/Events.h"
 #include "game/core/GameArchitecture.h"
-#include "game/core/HomeView.h"
+#include "game/vehicle/cameras/HomeView.h"
 #include "game/garage/CarChangeAppearanceManager.h"
 #include "game/garage/SelectChangeItemBase.h"
 #include "game/core/EventTriggerListener.h"

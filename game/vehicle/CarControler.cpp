@@ -10,15 +10,14 @@
 #include "engine/physics/WheelCollider.h"
 #include "engine/tasks/Awaiters.h"
 #include "engine/panels/PanelManager.h"
-#include "game/exam/CarPos.h"
-#include "game/exam/CarRayOrColliderCast.h"
-#include "game/exam/CarStateManager.h"
 #include "game/core/CarSubject.h"
 #include "game/vehicle/CarGearManager.h"
 #include "game/vehicle/CarLightManager.h"
 #include "game/vehicle/CarManager.h"
 #include "game/vehicle/VehicleError.h"
 #include "game/vehicle/cameras/GameCamera.h"
+#include "game/vehicle/CarJudge.h"
+#include "game/vehicle/CarLaunch.h"
 #include "game/vehicle/GameScreen.h"
 
 using engine::Handle;
@@ -342,7 +341,7 @@ Task<void> CarControler::ReSetCar() {
     model->transform().SetLocalRotation(engine::QuatIdentity());
   }
   const Subject mode = CarSubject::Current();
-  if (mode == Subject::SubjectTwo || mode == Subject::SubjectThree) CarStateManager::Instance().initState();
+  if ((mode == Subject::SubjectTwo || mode == Subject::SubjectThree) && CarLaunch::resetExamState) CarLaunch::resetExamState();
   if (model) {
     // Left wheels face outwards the other way.
     for (std::size_t i = 0; i < model->Wheel_Models.size(); ++i) {
@@ -368,8 +367,8 @@ Task<void> CarControler::InitGameCar_Lancher() {
   if (!self) throw VehicleError("car launch: the car is gone");
   co_await ReSetCar();
   if (!self) throw VehicleError("car launch: the car is gone");
-  if (!CarPos::setPosAction) throw VehicleError("car launch: the drive scene has no start marks (CarPos)");
-  CarPos::setPosAction();
+  if (!CarLaunch::setPosAction) throw VehicleError("car launch: the drive scene has no start marks (CarPos)");
+  CarLaunch::setPosAction();
   CarModel* model = carModel();
   if (!model) throw VehicleError("car launch: there is no car model to mount");
   GameCamera* cameraRig = GameCamera::InstanceNotAutoCreate();
@@ -383,7 +382,7 @@ Task<void> CarControler::InitGameCar_Lancher() {
                                                   model->secendPos->transform().rotation());
   if (cameraRig) cameraRig->FollowCar(*this);
   if (CarLightManager* lights = CarLightManager::InstanceNotAutoCreate()) lights->SwitchOffAllSignals();
-  CarRayOrColliderCast* judge = object().GetComponent<CarRayOrColliderCast>();
+  CarJudge* judge = object().GetComponent<CarJudge>();
   if (judge) judge->OnLaunch();
 
   // The colliders, body, judge and lamps belong to one model object: a swapped model (even of

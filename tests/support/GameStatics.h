@@ -7,11 +7,12 @@
 #include "game/assets/GameQueryServices.h"
 #include "game/assets/SpriteTool.h"
 #include "game/assets/StreamingAssetsHelper.h"
-#include "game/core/AsyncLoadScen.h"
+#include "game/flow/AsyncLoadScen.h"
 #include "game/core/GameArchitecture.h"
-#include "game/core/SceneCommandGate.h"
+#include "game/flow/SceneCommandGate.h"
 #include "game/core/LocalizationMgr.h"
-#include "game/core/Main.h"
+#include "game/flow/GameComposition.h"
+#include "game/flow/Main.h"
 #include "game/exam/CarPos.h"
 #include "game/exam/CarScore.h"
 #include "game/vehicle/AllUIControlManager.h"
@@ -27,6 +28,7 @@ inline void ResetGameStatics() {
   Main::bootDone = false;
   Main::onBootFailed = nullptr;
   LocalizationMgr::currentLanguageName = LanguageName::c_chs;
+  UseGameComposition();
   GameArchitecture::ResetForTests();
   StreamingAssetsHelper::ResetForTests();
   SpriteTool::ResetForTests();

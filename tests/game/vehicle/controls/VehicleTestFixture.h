@@ -23,6 +23,7 @@
 #include "game/core/DataManager.h"
 #include "game/core/GameArchitecture.h"
 #include "game/core/RegisterCoreComponents.h"
+#include "game/flow/RegisterFlowComponents.h"
 #include "game/vehicle/AllUIControlManager.h"
 #include "game/vehicle/CarControler.h"
 #include "game/vehicle/CarManager.h"
@@ -57,6 +58,7 @@ class VehicleTest : public ::testing::Test {
     engine::RegisterCameraComponents();
     engine::ui::RegisterUiComponents();
     RegisterCoreComponents();
+    RegisterFlowComponents();
     RegisterVehicleControlComponents();
     engine::InputService::Get().SetBackend(&script);
     engine::ui::UiService::Get().SetScreenSize(engine::Vec2(kScreenW, kScreenH));

@@ -1,4 +1,4 @@
-#include "game/core/InitGameSystem.h"
+#include "game/vehicle/InitGameSystem.h"
 
 #include "engine/core/Log.h"
 #include "engine/tasks/Awaiters.h"

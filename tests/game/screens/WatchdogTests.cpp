@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "GameTestFixture.h"
+#include "tests/game/core/GameTestFixture.h"
 #include "engine/core/EventLog.h"
 #include "engine/panels/PanelManager.h"
 #include "engine/ui/RegisterUiComponents.h"
