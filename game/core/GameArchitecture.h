@@ -16,7 +16,8 @@ class GameArchitecture : public engine::arch::Architecture {
   // What a new container is filled with; without one a container starts empty.
   static void SetComposition(Composition compose);
 
-  // Registers the game's models and systems, in order.
+  // Fills the container through the installed composition (the game's models and systems, in
+  // their order, and the handlers of the screens' requests).
   void Init();
 };
 
