@@ -360,17 +360,19 @@ TEST_F(RenderServiceTest, APictureNamedInADocumentIsFoundUploadedOnceAndCarriedB
     { "name": "C", "components": [ { "type": "MeshRenderer", "mesh": "plane", "atlas": "Signs", "sprite": "None" } ] },
     { "name": "D", "components": [ { "type": "MeshRenderer", "mesh": "plane" } ] } ]})");
   const render::DrawList& list = Frame();
-  ASSERT_EQ(list.meshes.size(), 4u);
-  const render::Material& a = list.meshes[0].material;
-  const render::Material& b = list.meshes[1].material;
+  ASSERT_EQ(list.meshes.size(), 6u) << "the yard's two, then these four";
+  // The material of the new scene's n-th renderer in the frame just drawn.
+  auto material = [&](std::size_t n) -> const render::Material& { return service().lastDrawList().meshes[2 + n].material; };
+  const render::Material& a = material(0);
+  const render::Material& b = material(1);
   ASSERT_TRUE(a.texture);
   EXPECT_EQ(a.texture, b.texture) << "one texture per sheet";
   EXPECT_EQ(a.uvRect, Vec4(0.5f, 0.0f, 0.5f, 1.0f));
   EXPECT_EQ(b.uvRect, Vec4(0.0f, 0.0f, 0.5f, 1.0f));
   EXPECT_EQ(null().TextureSize(a.texture), (render::PixelSize{64, 32}));
   EXPECT_EQ(null().FilterOf(a.texture), render::TextureFilter::Mipmapped) << "pictures are seen small from afar";
-  EXPECT_FALSE(list.meshes[2].material.texture) << "a sprite not found shows the colour alone";
-  EXPECT_FALSE(list.meshes[3].material.texture);
+  EXPECT_FALSE(material(2).texture) << "a sprite not found shows the colour alone";
+  EXPECT_FALSE(material(3).texture);
   const std::size_t textures = null().TextureCount();
   const int lookedUp = finds;
   EXPECT_EQ(lookedUp, 3) << "each named picture looked up once, none for the plain plane";
@@ -378,14 +380,17 @@ TEST_F(RenderServiceTest, APictureNamedInADocumentIsFoundUploadedOnceAndCarriedB
   EXPECT_EQ(finds, lookedUp) << "nothing changed: nothing looked up again";
   // Another sprite by name: looked up and drawn from the next frame on, on the same texture.
   Get<MeshRenderer>(app, "A").sprite = "Left";
-  EXPECT_EQ(Frame().meshes[0].material.uvRect, Vec4(0.0f, 0.0f, 0.5f, 1.0f));
+  Frame();
+  EXPECT_EQ(material(0).uvRect, Vec4(0.0f, 0.0f, 0.5f, 1.0f));
   EXPECT_EQ(null().TextureCount(), textures);
   Get<MeshRenderer>(app, "A").sprite.clear();
   Get<MeshRenderer>(app, "A").atlas.clear();
-  EXPECT_FALSE(Frame().meshes[0].material.texture) << "the picture taken off";
+  Frame();
+  EXPECT_FALSE(material(0).texture) << "the picture taken off";
   // A new renderer gets the sheet anew.
   service().SetRenderer(std::make_unique<render::NullRenderer>());
-  const render::Material& again = Frame().meshes[1].material;
+  Frame();
+  const render::Material& again = material(1);
   ASSERT_TRUE(again.texture);
   EXPECT_EQ(null().TextureSize(again.texture), (render::PixelSize{64, 32}));
 }

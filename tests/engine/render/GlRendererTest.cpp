@@ -266,8 +266,8 @@ TEST_F(GlRendererTest, APictureOnAPlaneIsUprightTintedAndCutOutWhereItIsClear) {
   face.world = Mat4(Vec4(1, 0, 0, 0), Vec4(0, 0, -1, 0), Vec4(0, 1, 0, 0), Vec4(0, 0, 0, 1));
   face.material.color = Color(1.0f, 0.5f, 1.0f, 1.0f);
   face.material.texture = picture;
-  // A white box behind the clear quadrant, to show through the hole.
-  list.meshes = {face, Box(Vec3(1, -1, 3), Color(1, 1, 1, 1), Vec3(3.0f))};
+  // A white box 3 m across behind the clear quadrant, to show through the hole.
+  list.meshes = {face, Box(Vec3(1, -1, 3), Color(1, 1, 1, 1), Vec3(1.5f))};
   const Vec3 topLeft = WorldToScreen(list.cameras[0], 64, 48, Vec3(-1, 1, 0));
   const Vec3 bottomRight = WorldToScreen(list.cameras[0], 64, 48, Vec3(1, -1, 0));
   const int left = static_cast<int>(topLeft.x), top = static_cast<int>(topLeft.y);
@@ -288,8 +288,12 @@ TEST_F(GlRendererTest, APictureOnAPlaneIsUprightTintedAndCutOutWhereItIsClear) {
   list.meshes[0].material.color = Color(1.0f);
   {
     const Image image = Draw();
-    ExpectNear(image.At(left, top), {0, 204, 0, 255}, 1, "the region's green everywhere");
-    ExpectNear(image.At(right, bottom), {0, 204, 0, 255}, 1, "the region's green everywhere");
+    // Its middle samples the region's middle (its edges blend with the texels beside it).
+    const Vec3 middle = WorldToScreen(list.cameras[0], 64, 48, Vec3(0.0f));
+    ExpectNear(image.At(static_cast<int>(middle.x), static_cast<int>(middle.y)), {0, 204, 0, 255}, 1,
+               "the region's green in the middle");
+    ExpectNear(image.At((left + static_cast<int>(middle.x)) / 2, (top + static_cast<int>(middle.y)) / 2),
+               {0, 204, 0, 255}, 1, "and towards the top-left");
   }
   // Blended: the picture's opacity times the colour's, over what is behind.
   list.meshes[0].material.uvRect = Vec4(0.0f, 0.0f, 1.0f, 1.0f);
