@@ -5,6 +5,7 @@
 #include <functional>
 #include <initializer_list>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 #include "tools/uisprites/SpriteCanvas.h"
@@ -239,6 +240,36 @@ void NoOvertaking(Face& face) {
   face.Paint(Stroke({{-0.54f, 0.54f}, {0.54f, -0.54f}}, 0.13f), kRed);
 }
 
+// Gives the clear pixels near a face the colour of the face beside them (still clear), so the
+// filtered, halved copies a far sign is drawn from fade its outline into its own colours, not
+// into black. Each pass spreads the colour one pixel further.
+void BleedIntoClear(engine::render::Image& image, int passes) {
+  const int w = image.width, h = image.height;
+  std::vector<std::uint8_t> coloured(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+  for (std::size_t i = 0; i < coloured.size(); ++i) coloured[i] = image.rgba[i * 4 + 3] > 0;
+  for (int pass = 0; pass < passes; ++pass) {
+    std::vector<std::uint8_t> next = coloured;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        const std::size_t i = static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x);
+        if (coloured[i]) continue;
+        int sum[3] = {0, 0, 0}, count = 0;
+        for (const auto& [dx, dy] : {std::pair{-1, 0}, std::pair{1, 0}, std::pair{0, -1}, std::pair{0, 1}}) {
+          const int nx = x + dx, ny = y + dy;
+          if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
+          const std::size_t n = static_cast<std::size_t>(ny) * static_cast<std::size_t>(w) + static_cast<std::size_t>(nx);
+          if (!coloured[n]) continue;
+          for (int c = 0; c < 3; ++c) sum[c] += image.rgba[n * 4 + static_cast<std::size_t>(c)];
+          ++count;
+        }
+        if (count == 0) continue;
+        for (int c = 0; c < 3; ++c) image.rgba[i * 4 + static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(sum[c] / count);
+        next[i] = 1;
+      }
+    coloured.swap(next);
+  }
+}
+
 }  // namespace
 
 SpriteSheet RoadSignsSheet() {
@@ -256,6 +287,7 @@ SpriteSheet RoadSignsSheet() {
     sheet.sprites.push_back({kRoadSignNames[i], {left, top, kRoadSignSide, kRoadSignSide}});
   }
   sheet.image = canvas.image();
+  BleedIntoClear(sheet.image, kPadding / 2);
   return sheet;
 }
 

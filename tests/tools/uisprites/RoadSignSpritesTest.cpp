@@ -157,4 +157,15 @@ TEST_F(RoadSignSprites, OutlinesAreSmoothed) {
   }
 }
 
+TEST_F(RoadSignSprites, ClearPixelsBesideAFaceCarryItsColour) {
+  // Just outside the disc of the U-turn sign (its white edge) and of the no-overtaking sign
+  // (its red ring), a far sign's smaller copies must not fade to black.
+  for (const auto& [name, expect] : {std::pair{"UTurn", Paint::White}, std::pair{"NoOvertaking", Paint::Red}}) {
+    const auto r = Rect(name);
+    const auto px = sheet.image.At(r.x + r.width / 2, r.y + 1);  // above the disc's top
+    EXPECT_EQ(px[3], 0) << name << ": still clear";
+    EXPECT_EQ(Name(Classify({px[0], px[1], px[2], 255})), std::string(Name(expect))) << name;
+  }
+}
+
 }  // namespace
