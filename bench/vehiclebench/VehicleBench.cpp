@@ -4,10 +4,12 @@
 // from 50 km/h with 8 degrees of road-wheel angle (how far the car turns until it stands, how far
 // its curve would turn it over the way it rolled, and the largest angle between where it points
 // and where it goes: a spin shows as a turn beyond the curve and as a large angle) and the drift
-// of a car held on the slope by its rear brakes for 10 s. Prints one JSON object; never fails on
-// a number.
+// of a car held on the slope by its rear brakes for 10 s, and of one braked there while it rolls
+// down at 5 km/h (the time until it stands, then its drift over 30 s). Prints one JSON object;
+// never fails on a number.
 //
 //   vehiclebench [--car ID] [--data DIR]
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -176,6 +178,33 @@ int main(int argc, char** argv) {
     const Vec3 held = d.rig.car().transform().position();
     d.rig.RunSeconds(10.0);
     out["slope_drift_m"] = Round(glm::length(d.rig.car().transform().position() - held), 10000);
+  }
+
+  // Rolling down the same slope at 5 km/h, backwards (facing up it) and forwards (facing down),
+  // then braked by the rear brakes: how long until it stands, and how far it then drifts in 30 s;
+  // the larger of the two ways.
+  {
+    double stop = 0.0, drift = 0.0;
+    for (float yaw : {0.0f, 180.0f}) {
+      Drive d(data, carId);
+      d.rig.TenPercentRamp(0.0f, 40.0f);
+      d.rig.Launch({0.0f, 2.02f, 20.0f}, engine::EulerToQuat({-vehicletest::kTenPercentDegrees, 0.0f, 0.0f}) *
+                                            engine::EulerToQuat({0.0f, yaw, 0.0f}));
+      d.rig.Brake(true);
+      d.rig.RunSeconds(1.0);
+      d.rig.Brake(false);
+      d.rig.RunUntil([&] { return d.rig.Speed() >= 5.0f * kKmh; }, 15.0);
+      d.rig.Brake(true);
+      const double braked = d.rig.Now();
+      const bool stood = d.rig.RunUntil([&] { return d.rig.Speed() < 0.01f; }, 10.0);
+      stop = stood && stop >= 0.0 ? std::max(stop, d.rig.Now() - braked) : -1.0;  // -1: it never stood
+      d.rig.RunSeconds(0.5);
+      const Vec3 held = d.rig.car().transform().position();
+      d.rig.RunSeconds(30.0);
+      drift = std::max(drift, static_cast<double>(glm::length(d.rig.car().transform().position() - held)));
+    }
+    out["slope_rolling_brake_stop_s"] = Round(stop, 100);
+    out["slope_rolling_brake_drift_m"] = Round(drift, 10000);
   }
 
   std::cout << out.dump() << std::endl;

@@ -139,7 +139,8 @@ phone = {"name": "phoneBg", "components": [rt((0, 0), (220, 440)), image([0.12, 
                       button("CloseBtn", "关闭", (80, 205), (44, 20), [0.75, 0.22, 0.2, 1], 11),
                       button("HomeBtn", "主页", (0, -205), (64, 20), [0.3, 0.3, 0.34, 1], 11)]}
 
-root = {"name": "UIPhonePanel", "components": [fill(),
+# Saved inactive, so that the first opening pops in (and ignores presses meanwhile) like every later one.
+root = {"name": "UIPhonePanel", "active": False, "components": [fill(),
         {"type": "UIPhonePanel", "phoneBg": {"ref": "phoneBg"}, "WalletBtn": {"ref": "phoneBg/Screen/HomeScreen/WalletBtn"},
          "TaxiBtn": {"ref": "phoneBg/Screen/HomeScreen/TaxiBtn"}, "MyCarBtn": {"ref": "phoneBg/Screen/HomeScreen/MyCarBtn"},
          "btnChildPanels": {"ref": "phoneBg/Screen/btnChildPanels"},

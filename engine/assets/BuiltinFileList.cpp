@@ -4,6 +4,7 @@
 
 #include "engine/assets/AssetError.h"
 #include "engine/assets/FileUtil.h"
+#include "engine/serial/JsonText.h"
 
 namespace engine::assets {
 using nlohmann::json;
@@ -11,8 +12,8 @@ using nlohmann::json;
 BuiltinFileList BuiltinFileList::Parse(const std::string& jsonText, const std::string& sourceName) {
   json root;
   try {
-    root = json::parse(jsonText);
-  } catch (const json::parse_error& e) {
+    root = ParseJsonText(jsonText);
+  } catch (const JsonTextError& e) {
     throw ManifestError(sourceName + ": not valid JSON: " + e.what());
   }
   auto files = root.is_object() ? root.find("BuildinFiles") : root.end();

@@ -6,6 +6,7 @@
 #include "engine/assets/AssetError.h"
 #include "engine/assets/Crc32.h"
 #include "engine/assets/PackageLayout.h"
+#include "engine/serial/JsonText.h"
 
 namespace engine::assets {
 using nlohmann::json;
@@ -30,8 +31,8 @@ std::uint32_t CrcField(const json& object, const char* key, const std::string& w
 PackageManifest PackageManifest::Parse(const std::string& jsonText, const std::string& sourceName) {
   json root;
   try {
-    root = json::parse(jsonText);
-  } catch (const json::parse_error& e) {
+    root = ParseJsonText(jsonText);
+  } catch (const JsonTextError& e) {
     throw ManifestError(sourceName + ": not valid JSON: " + e.what());
   }
   if (!root.is_object()) throw ManifestError(sourceName + ": not a JSON object");

@@ -8,6 +8,7 @@
 #include "engine/assets/AtlasAsset.h"
 
 #include "engine/render/Image.h"
+#include "engine/serial/JsonText.h"
 
 namespace engine::assets {
 namespace {
@@ -17,8 +18,8 @@ std::string Where(const std::string& name) { return "atlas '" + name + "'"; }
 std::vector<std::pair<std::string, SpriteRect>> ParseRects(const std::string& name, const std::string& text) {
   nlohmann::json doc;
   try {
-    doc = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
+    doc = ParseJsonText(text);
+  } catch (const JsonTextError& e) {
     throw AssetError(Where(name) + ": rectangle list is not JSON: " + e.what());
   }
   if (!doc.is_object() || !doc.contains("sprites") || !doc["sprites"].is_array()) {

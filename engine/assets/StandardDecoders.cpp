@@ -10,6 +10,7 @@
 #include "engine/assets/SceneDocument.h"
 #include "engine/assets/SpriteAtlas.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/serial/JsonText.h"
 
 namespace engine::assets {
 namespace {
@@ -17,8 +18,8 @@ namespace {
 Json ParseDocument(const AssetData& data) {
   const auto bytes = data.Bytes();
   try {
-    return Json::parse(bytes.begin(), bytes.end());
-  } catch (const Json::parse_error& e) {
+    return ParseJsonText(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  } catch (const JsonTextError& e) {
     throw AssetError("'" + data.Address() + "' is not a JSON document: " + e.what());
   }
 }

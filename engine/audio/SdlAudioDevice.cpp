@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/audio/AudioError.h"
+#include "engine/audio/AudioLibraryErrors.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -12,6 +13,8 @@ SdlAudioDevice::SdlAudioDevice() = default;
 
 std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(int desiredSampleRate) {
   std::unique_ptr<SdlAudioDevice> self(new SdlAudioDevice());
+  // Before SDL loads the sound library: its complaints about a missing card go to the log.
+  AudioLibraryErrors::RouteToLog();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
     throw AudioError(std::string("audio device: cannot start SDL audio: ") + SDL_GetError());
   self->subsystemStarted = true;

@@ -1,6 +1,8 @@
 #include "engine/core/EventLog.h"
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -14,6 +16,8 @@ namespace {
 struct State {
   std::FILE* file = nullptr;
   bool ownsFile = false;
+  std::string path;
+  std::string writeError;
   int nextId = 1;
   std::vector<std::pair<int, EventLog::Listener>> listeners;
 };
@@ -26,6 +30,16 @@ double WallSeconds() { return std::chrono::duration<double>(std::chrono::steady_
 State& state() {
   static State s;
   return s;
+}
+
+// Keeps the first failure and stops writing: a log with a hole in it would mislead.
+void Failed(State& s) {
+  const int error = errno;
+  if (s.writeError.empty())
+    s.writeError = "the event log '" + s.path + "' could not be written: " + (error ? std::strerror(error) : "write error");
+  if (s.ownsFile) std::fclose(s.file);
+  s.file = nullptr;
+  s.ownsFile = false;
 }
 
 }  // namespace
@@ -51,8 +65,9 @@ void EventLog::Emit(std::string_view kind, nlohmann::json fields) {
 
   if (s.file) {
     const std::string line = event.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-    std::fwrite(line.data(), 1, line.size(), s.file);
-    std::fflush(s.file);
+    errno = 0;
+    const bool written = std::fwrite(line.data(), 1, line.size(), s.file) == line.size() && std::fflush(s.file) == 0;
+    if (!written) Failed(s);
   }
   // A listener may add or remove listeners; run over a copy.
   const auto listeners = s.listeners;
@@ -61,8 +76,10 @@ void EventLog::Emit(std::string_view kind, nlohmann::json fields) {
 
 void EventLog::OpenFile(const std::string& path) {
   CloseFile();
-  if (path.empty()) return;
   State& s = state();
+  s.writeError.clear();
+  s.path = path == "-" ? "standard output" : path;
+  if (path.empty()) return;
   if (path == "-") {
     s.file = stdout;
     s.ownsFile = false;
@@ -75,11 +92,16 @@ void EventLog::OpenFile(const std::string& path) {
 
 void EventLog::CloseFile() {
   State& s = state();
-  if (s.file && s.ownsFile) std::fclose(s.file);
-  else if (s.file) std::fflush(s.file);
+  if (!s.file) return;
+  errno = 0;
+  const bool ok = s.ownsFile ? std::fclose(s.file) == 0 : std::fflush(s.file) == 0;
+  if (!ok && s.writeError.empty())
+    s.writeError = "the event log '" + s.path + "' could not be written: " + (errno ? std::strerror(errno) : "write error");
   s.file = nullptr;
   s.ownsFile = false;
 }
+
+const std::string& EventLog::WriteError() { return state().writeError; }
 
 int EventLog::AddListener(Listener listener) {
   State& s = state();

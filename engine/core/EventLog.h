@@ -28,7 +28,12 @@ class EventLog {
   // Writes each event as a line to the file (flushed per line); "-" is standard output. Throws
   // std::runtime_error naming the path when it cannot be opened. An empty path detaches.
   static void OpenFile(const std::string& path);
+  // Flushes and detaches the file; later events reach the listeners only.
   static void CloseFile();
+  // Why the file stopped taking events (a full disk, a closed pipe), naming it; empty while
+  // every line got through. Writing stops at the first line that does not; this stays until the
+  // next OpenFile.
+  static const std::string& WriteError();
 
   static int AddListener(Listener listener);
   static void RemoveListener(int id);

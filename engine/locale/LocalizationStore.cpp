@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
+#include "engine/serial/JsonText.h"
 
 namespace engine {
 
@@ -25,8 +26,8 @@ void LocalizationStore::LoadFile(const std::filesystem::path& file) {
 void LocalizationStore::LoadText(const std::string& text, const std::string& file) {
   nlohmann::json doc;
   try {
-    doc = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
+    doc = ParseJsonText(text);
+  } catch (const JsonTextError& e) {
     throw std::runtime_error(file + ": not valid JSON: " + e.what());
   }
   if (!doc.is_object() || !doc.contains("languages") || !doc["languages"].is_array() || !doc.contains("terms") ||

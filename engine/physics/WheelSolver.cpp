@@ -60,6 +60,20 @@ float Available(const FrictionCurve& curve, float slip) {
   return std::fabs(slip) <= curve.extremumSlip ? curve.extremumValue : curve.Evaluate(slip);
 }
 
+// A brake only ever resists the spin. Where the wheel ends up spinning the way the brake pushed
+// it, the brake gives back what it needs to leave the wheel at rest.
+void NeverReverse(Contact& c) {
+  if (c.lambdaBrake * c.omega <= 0.0f) return;
+  const float pushed = c.omega * c.inertia;
+  if (std::fabs(pushed) <= std::fabs(c.lambdaBrake)) {
+    c.lambdaBrake -= pushed;
+    c.omega = 0.0f;
+  } else {
+    c.omega -= c.lambdaBrake / c.inertia;
+    c.lambdaBrake = 0.0f;
+  }
+}
+
 // Each wheel carries the share of the mass that balances the body on its wheels: the shares sum
 // to the mass and their moments about the centre of mass vanish, as evenly as possible.
 std::vector<float> SprungMasses(const RigidBody& body, const std::vector<WheelCollider*>& wheels) {
@@ -270,12 +284,14 @@ void WheelSolver::Solve(RigidBody& body, const btCollisionWorld& world, const La
           c.omega = 0.0f;
           held = true;
         } else {
-          // The brake slips: it gives all it has, but never spins the wheel the other way.
+          // The brake slips: it gives all it has, the way holding would need it. The wheel may
+          // spin past zero here, but the tyre below spins it back with the ground, so together
+          // they pass the whole brake torque on to the body. (Stopping the spin at zero at this
+          // point would let the light wheel soak up nearly all of the brake: a car rolling down
+          // a slope would then only slow to a creep.)
           const float clamped = std::clamp(brake, -c.brakeLimit, c.brakeLimit);
-          float spun = c.omega + (clamped - c.lambdaBrake) / c.inertia;
-          if (c.omega != 0.0f && spun * c.omega < 0.0f) spun = 0.0f;
-          c.lambdaBrake += (spun - c.omega) * c.inertia;
-          c.omega = spun;
+          c.omega += (clamped - c.lambdaBrake) / c.inertia;
+          c.lambdaBrake = clamped;
         }
       }
       if (!held) {
@@ -287,6 +303,7 @@ void WheelSolver::Solve(RigidBody& body, const btCollisionWorld& world, const La
         m.Push(c.fwd * tyre, c.r);
         c.omega -= tyre * c.radius / c.inertia;
         c.lambdaFwd = total;
+        NeverReverse(c);
       }
       // Both directions share one friction budget: scale back onto its ellipse.
       if (c.limitFwd > 0.0f && c.limitSide > 0.0f) {
@@ -304,6 +321,7 @@ void WheelSolver::Solve(RigidBody& body, const btCollisionWorld& world, const La
             c.lambdaBrake += dFwd * c.radius;
           } else {
             c.omega -= dFwd * c.radius / c.inertia;
+            NeverReverse(c);
           }
         }
       }

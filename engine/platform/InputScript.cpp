@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/Input.h"
+#include "engine/serial/JsonText.h"
 
 namespace engine {
 
@@ -137,7 +139,7 @@ void InputScript::LoadJson(const nlohmann::json& document, std::string_view sour
     if (item.contains("key")) {
       if (!item["key"].is_string()) Fail(sourceName, i, "\"key\" must be a key name");
       const auto key = KeyFromName(item["key"].get<std::string>());
-      if (!key) Fail(sourceName, i, "unknown key \"" + item["key"].get<std::string>() + "\"");
+      if (!key) Fail(sourceName, i, "unknown key " + JsonExcerpt(item["key"]));
       if (action == "down") parsed.PressKey(*key);
       else if (action == "up") parsed.ReleaseKey(*key);
       else if (action == "tap") parsed.TapKey(*key);
@@ -176,10 +178,12 @@ void InputScript::LoadJson(const nlohmann::json& document, std::string_view sour
 void InputScript::LoadFile(const std::filesystem::path& path) {
   std::ifstream in(path);
   if (!in) throw InputScriptError(path.string() + ": cannot open the input script");
+  std::stringstream text;
+  text << in.rdbuf();
   nlohmann::json document;
   try {
-    document = nlohmann::json::parse(in);
-  } catch (const nlohmann::json::parse_error& e) {
+    document = ParseJsonText(text.str());
+  } catch (const JsonTextError& e) {
     throw InputScriptError(path.string() + ": not valid JSON: " + e.what());
   }
   LoadJson(document, path.string());

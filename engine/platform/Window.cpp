@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/platform/DriverAllocations.h"
@@ -77,26 +79,71 @@ Window::~Window() {
   if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+DrawableSize Window::RawDrawableSize() const {
+  DrawableSize size;
+  SDL_GL_GetDrawableSize(window_.get(), &size.width, &size.height);
+  return size;
+}
+
+// A minimised window keeps its 0 x 0.
 int Window::Width() const {
-  int w = 0, h = 0;
-  SDL_GL_GetDrawableSize(window_.get(), &w, &h);
-  return w;
+  const int raw = RawDrawableSize().width;
+  return maxDrawable_.width > 0 ? std::min(raw, maxDrawable_.width) : raw;
 }
 
 int Window::Height() const {
-  int w = 0, h = 0;
-  SDL_GL_GetDrawableSize(window_.get(), &w, &h);
-  return h;
+  const int raw = RawDrawableSize().height;
+  return maxDrawable_.height > 0 ? std::min(raw, maxDrawable_.height) : raw;
 }
 
-void Window::Resize(int width, int height) {
+void Window::SetDrawableSize(DrawableSize size) {
   // SDL sizes windows in window units, which differ from drawable pixels on high-DPI screens.
   int windowW = 0, windowH = 0;
   SDL_GetWindowSize(window_.get(), &windowW, &windowH);
-  const int pixelW = Width(), pixelH = Height();
-  const double sx = pixelW > 0 ? static_cast<double>(windowW) / pixelW : 1.0;
-  const double sy = pixelH > 0 ? static_cast<double>(windowH) / pixelH : 1.0;
-  SDL_SetWindowSize(window_.get(), std::max(1, static_cast<int>(width * sx + 0.5)), std::max(1, static_cast<int>(height * sy + 0.5)));
+  const DrawableSize pixels = RawDrawableSize();
+  const double sx = pixels.width > 0 ? static_cast<double>(windowW) / pixels.width : 1.0;
+  const double sy = pixels.height > 0 ? static_cast<double>(windowH) / pixels.height : 1.0;
+  SDL_SetWindowSize(window_.get(), std::max(1, static_cast<int>(size.width * sx + 0.5)),
+                    std::max(1, static_cast<int>(size.height * sy + 0.5)));
+}
+
+void Window::Resize(int width, int height) {
+  const DrawableSize asked{width, height};
+  if (ExceedsDrawableSize(asked, maxDrawable_)) {
+    TellTooLarge(asked);
+    // The window may already have the size it is kept at and then reports no change: the next
+    // Pump reports it anyway, so nobody goes on with the size that was asked for.
+    sizeReported_ = false;
+  }
+  SetDrawableSize(ClampDrawableSize(asked, maxDrawable_));
+}
+
+void Window::SetMaximumDrawableSize(DrawableSize most) {
+  maxDrawable_ = most;
+  // Window managers read the bound in window units; 0 leaves a side free.
+  int windowW = 0, windowH = 0;
+  SDL_GetWindowSize(window_.get(), &windowW, &windowH);
+  const DrawableSize pixels = RawDrawableSize();
+  auto units = [](int limit, int window, int drawable) {
+    return limit > 0 && drawable > 0 ? std::max(1, static_cast<int>(static_cast<double>(limit) * window / drawable)) : 0;
+  };
+  SDL_SetWindowMaximumSize(window_.get(), units(most.width, windowW, pixels.width), units(most.height, windowH, pixels.height));
+  if (ExceedsDrawableSize(pixels, maxDrawable_)) {
+    TellTooLarge(pixels);
+    SetDrawableSize(ClampDrawableSize(pixels, maxDrawable_));
+  }
+}
+
+void Window::TellTooLarge(DrawableSize asked) {
+  if (toldTooLarge_) return;
+  toldTooLarge_ = true;
+  const DrawableSize kept = ClampDrawableSize(asked, maxDrawable_);
+  const std::string message = "window: " + std::to_string(asked.width) + " x " + std::to_string(asked.height) +
+                              " pixels is more than the renderer can draw; the window is kept at " +
+                              std::to_string(kept.width) + " x " + std::to_string(kept.height) + " at most";
+  // Said once on standard error: by the log when it is on, else directly.
+  Log::Warning(message);
+  if (!Log::Enabled()) std::fprintf(stderr, "%s\n", message.c_str());
 }
 
 void Window::SwapBuffers() { SDL_GL_SwapWindow(window_.get()); }
@@ -136,8 +183,9 @@ void Window::Pump(Input& input) {
   // Mouse coordinates are in window units; scale them to drawable pixels (high-DPI screens).
   int windowW = 0, windowH = 0;
   SDL_GetWindowSize(window_.get(), &windowW, &windowH);
-  const float pixelW = static_cast<float>(Width());
-  const float pixelH = static_cast<float>(Height());
+  const DrawableSize raw = RawDrawableSize();
+  const float pixelW = static_cast<float>(raw.width);
+  const float pixelH = static_cast<float>(raw.height);
   const float sx = windowW > 0 ? pixelW / static_cast<float>(windowW) : 1.0f;
   const float sy = windowH > 0 ? pixelH / static_cast<float>(windowH) : 1.0f;
   if (!sizeReported_) {
@@ -154,6 +202,12 @@ void Window::Pump(Input& input) {
         break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) {
+          // Made larger than the renderer can draw (a window manager that ignores the bound):
+          // back to the bound; the size reported is the one drawn.
+          if (const DrawableSize now = RawDrawableSize(); ExceedsDrawableSize(now, maxDrawable_)) {
+            TellTooLarge(now);
+            SetDrawableSize(ClampDrawableSize(now, maxDrawable_));
+          }
           input.Apply(InputEvent::ResizeEvent(Width(), Height()));
         }
         break;

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/platform/DrawableSize.h"
 #include "engine/platform/InputBackend.h"
 
 struct SDL_Window;
@@ -52,12 +53,18 @@ class Window : public InputBackend {
   void SwapBuffers();
   void MakeCurrent();
 
-  // Drawable size in pixels.
+  // Drawable size in pixels, never above the maximum drawable size.
   int Width() const;
   int Height() const;
   // Asks for a drawable size of `width` x `height` pixels, as a user dragging the border would
-  // (a script's resize step). The size the window gets arrives as a resize event of a later Pump.
+  // (a script's resize step), kept within the maximum drawable size. The size the window gets
+  // arrives as a resize event of a later Pump.
   void Resize(int width, int height);
+  // The largest drawable the renderer can draw into (0: no bound on that side); the renderer sets
+  // it from its driver's limits. The window keeps to it: it asks the window manager for no more,
+  // shrinks back when it is made larger anyway, and says so once (standard error and the log).
+  void SetMaximumDrawableSize(DrawableSize most);
+  DrawableSize MaximumDrawableSize() const { return maxDrawable_; }
   void SetTitle(std::string_view title);
 
   // The system's text input (on-screen keyboard on phones, IME on desktops): Text events arrive
@@ -76,12 +83,18 @@ class Window : public InputBackend {
 
   Window(const WindowSettings& settings, std::string* whyNot);
   int TouchPointer(long long fingerId, bool create);
+  DrawableSize RawDrawableSize() const;  // what the driver has, maximum or not
+  // Sets the window to a drawable of `size` pixels (window units differ on high-DPI screens).
+  void SetDrawableSize(DrawableSize size);
+  void TellTooLarge(DrawableSize asked);
 
   bool videoStarted_ = false;
   std::unique_ptr<SDL_Window, WindowDeleter> window_;
   std::unique_ptr<void, ContextDeleter> context_;
   bool vsync_ = false;
   bool sizeReported_ = false;
+  DrawableSize maxDrawable_;  // 0 x 0 until the renderer sets it
+  bool toldTooLarge_ = false;
   std::map<long long, int> touchIds_;  // SDL finger id -> our pointer id
   RawEventHook rawHook_;
 };

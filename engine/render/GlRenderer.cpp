@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/DriverAllocations.h"
 #include "engine/platform/Window.h"
+#include "engine/render/DrawableLimits.h"
 #include "engine/render/FramePlan.h"
 #include "engine/render/GlShaders.h"
 #include "engine/render/QuadBatch.h"
@@ -461,6 +462,20 @@ GlRenderer::GlRenderer(Window& window) : impl_(std::make_unique<Impl>(window)) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   Log::Info("OpenGL renderer: " + DriverName());
+
+  // A window larger than the driver can draw into fails in the driver (a software rasteriser
+  // crashes): the window keeps within the limits.
+  GlSizeLimits limits;
+  GLint viewport[2] = {0, 0};
+  glGetIntegerv(GL_MAX_VIEWPORT_DIMS, viewport);
+  limits.maxViewportWidth = viewport[0];
+  limits.maxViewportHeight = viewport[1];
+  glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &limits.maxRenderbufferSize);
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &limits.maxTextureSize);
+  const DrawableSize most = MaxDrawableSize(limits);
+  window.SetMaximumDrawableSize(most);
+  Log::Info("OpenGL renderer: windows up to " + std::to_string(most.width) + " x " + std::to_string(most.height) +
+            " pixels");
 }
 
 GlRenderer::~GlRenderer() {

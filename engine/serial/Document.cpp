@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/serial/ComponentRegistry.h"
+#include "engine/serial/JsonText.h"
 
 namespace engine {
 
@@ -198,8 +199,8 @@ std::unique_ptr<Object> ReadObjectDocument(const Json& doc, const std::string& f
 
 Json ParseDocumentText(const std::string& text, const std::string& file) {
   try {
-    return Json::parse(text);
-  } catch (const Json::parse_error& e) {
+    return ParseJsonText(text);
+  } catch (const JsonTextError& e) {
     throw DocumentError(file, "", std::string("not valid JSON: ") + e.what());
   }
 }

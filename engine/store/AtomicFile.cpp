@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 
@@ -24,10 +25,15 @@ void WriteFileAtomically(const std::filesystem::path& target, std::string_view c
   std::error_code ec;
   std::filesystem::create_directories(target.parent_path(), ec);
   if (ec) throw FileError(target.parent_path().string() + ": cannot create folder: " + ec.message());
-  const std::filesystem::path temp = target.string() + ".tmp";
+  // Errors name the target, not the temporary file, so the same failure reads the same each time.
+  // Each write has a temporary file of its own (process id and a count): a second copy of the
+  // game saving the same record at the same moment must not write into this one's file.
+  static std::atomic<unsigned> writes{0};
+  const std::filesystem::path temp =
+      target.string() + "." + std::to_string(::getpid()) + "-" + std::to_string(++writes) + ".tmp";
   Probe("open");
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) throw FileError(Errno(temp, "cannot open for writing"));
+  if (fd < 0) throw FileError(Errno(target, "cannot open a temporary file beside it for writing"));
   try {
     Probe("write");
     std::size_t written = 0;
@@ -35,12 +41,12 @@ void WriteFileAtomically(const std::filesystem::path& target, std::string_view c
       const ssize_t n = ::write(fd, contents.data() + written, contents.size() - written);
       if (n < 0) {
         if (errno == EINTR) continue;
-        throw FileError(Errno(temp, "write failed"));
+        throw FileError(Errno(target, "write failed"));
       }
       written += static_cast<std::size_t>(n);
     }
     Probe("flush");
-    if (::fsync(fd) != 0) throw FileError(Errno(temp, "flush failed"));
+    if (::fsync(fd) != 0) throw FileError(Errno(target, "flush failed"));
   } catch (...) {
     ::close(fd);
     std::filesystem::remove(temp, ec);

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/store/AtomicFile.h"
 #include "engine/store/DataFolder.h"
+#include "engine/serial/JsonText.h"
 
 namespace engine {
 namespace {
@@ -21,7 +22,7 @@ nlohmann::json& Doc() {
     const auto path = gCachedFolder / "prefs.json";
     if (std::filesystem::exists(path)) {
       try {
-        auto doc = nlohmann::json::parse(ReadWholeFile(path));
+        auto doc = ParseJsonText(ReadWholeFile(path));
         if (doc.is_object()) gCache = std::move(doc);
       } catch (const std::exception& e) {
         Log::Error(std::string("preferences unreadable, using none: ") + e.what());

@@ -2,6 +2,7 @@
 
 #include "engine/store/AtomicFile.h"
 #include "engine/store/DataFolder.h"
+#include "engine/serial/JsonText.h"
 
 namespace engine {
 namespace {
@@ -17,7 +18,12 @@ std::filesystem::path SaveStore::PathOf(const std::string& key) {
   return DataFolder::Persistent() / (key + ".json");
 }
 
-bool SaveStore::HasKey(const std::string& key) { return std::filesystem::exists(PathOf(key)); }
+bool SaveStore::HasKey(const std::string& key) {
+  // Whatever stands at the path counts, without following it: a link that leads nowhere or
+  // round in a loop is there (and unreadable), rather than an error of the query itself.
+  std::error_code ec;
+  return std::filesystem::exists(std::filesystem::symlink_status(PathOf(key), ec));
+}
 
 nlohmann::json SaveStore::Load(const std::string& key) {
   const auto path = PathOf(key);
@@ -28,8 +34,8 @@ nlohmann::json SaveStore::Load(const std::string& key) {
     throw StoreError(e.what());
   }
   try {
-    return nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
+    return ParseJsonText(text);
+  } catch (const JsonTextError& e) {
     throw StoreError(path.string() + ": not a readable record: " + e.what());
   }
 }

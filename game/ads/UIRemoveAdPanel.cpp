@@ -76,7 +76,8 @@ void UIRemoveAdPanel::LateUpdate() {
 void UIRemoveAdPanel::OnOneRewardShow(bool isSuccess) {
   if (!isSuccess || PeriodRuns()) return;
   Data& data = Record();
-  data.RemoveAdShowCount += 1;
+  // The count stops where the period starts, so no record can carry it past what play reaches.
+  if (data.RemoveAdShowCount < Data::removeAdShowCountMax) data.RemoveAdShowCount += 1;
   RefreshProcessTxt();
   DataManager::Instance().SaveData();
   const int needed = Main::IsDebug ? 1 : RemoveAdManager::videosForPeriod;

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <set>
 
 namespace {
 template <class T>
@@ -19,10 +20,13 @@ const char* CommandLine::Usage() {
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
   CommandLine c;
+  // An option that takes one value, given twice, is a mistake either way it is read.
+  std::set<std::string> given;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     auto value = [&]() -> const std::string& {
       if (i + 1 >= args.size()) throw std::invalid_argument(a + " needs a value");
+      if (a != "--set" && !given.insert(a).second) throw std::invalid_argument(a + " is given twice");
       return args[++i];
     };
     if (a == "--headless") {
@@ -54,5 +58,6 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
       throw std::invalid_argument("unknown argument '" + a + "'");
     }
   }
+  if (c.seconds && c.frames) throw std::invalid_argument("--seconds and --frames both say when to quit: give one of them");
   return c;
 }

@@ -9,6 +9,7 @@
 #include "engine/core/App.h"
 #include "engine/core/EventLog.h"
 #include "engine/platform/InputService.h"
+#include "engine/platform/SystemMessageBox.h"
 #include "engine/graphics/RegisterGraphicsComponents.h"
 #include "engine/physicsscene/PhysicsComponents.h"
 #include "engine/core/Log.h"
@@ -19,6 +20,8 @@
 #include "engine/serial/Document.h"
 #include "engine/store/AtomicFile.h"
 #include "engine/ui/RegisterUiComponents.h"
+#include "game/app/AttendedRun.h"
+#include "game/app/KnownSettings.h"
 #include "game/app/RunEvents.h"
 #include "game/app/ScriptRunner.h"
 #include "game/app/WindowedRun.h"
@@ -95,8 +98,10 @@ int GameRunner::Run(const CommandLine& options, std::ostream& errors, std::funct
   }
   DataManager::quitSaveError.clear();
   if (!options.dataDir.empty()) engine::DataFolder::SetPersistent(options.dataDir);
+  engine::Settings::Declare(KnownSettings());
   for (const auto& kv : options.settings) engine::Settings::OverrideFromArgument(kv);
   engine::Settings::Reload();
+  for (const std::string& problem : engine::Settings::Problems()) errors << "roadtest: " << problem << "\n";
   engine::Prefs::Reload();
   if (options.debug) Main::IsDebug = true;
   engine::Log::SetEnabled(Main::IsDebug);
@@ -107,6 +112,9 @@ int GameRunner::Run(const CommandLine& options, std::ostream& errors, std::funct
   config.headless = !window.windowed();
   engine::App app(config);
   window.Attach(app);
+  // Notices the player must close show only where a player sits at the run.
+  if (IsAttendedRun(options, window.windowed(), static_cast<bool>(stopWhen)))
+    engine::SystemMessageBox::Get().SetPresenter(engine::SystemMessageBox::Native());
   RunEvents runEvents;
   std::unique_ptr<ScriptRunner> runner;
   if (script) {
@@ -137,9 +145,17 @@ int GameRunner::Run(const CommandLine& options, std::ostream& errors, std::funct
   std::string reason;
   engine::sdk::AdNetwork* ads = config.headless ? &engine::sdk::AdNetwork::Get() : nullptr;
   if (ads) ads->AnswerAtOnce(true);
+  // What stopped the run half-way through a frame (a value the physics cannot take, say): the
+  // run still ends through the quit, so the record is saved and the log says why.
+  std::string runError;
   while (!app.quitRequested()) {
     if (ads) ads->WaitIdle();
-    window.RunFrame(app);
+    try {
+      window.RunFrame(app);
+    } catch (const std::exception& e) {
+      runError = e.what();
+      break;
+    }
     // Headless runs end on a failed start; a window stays, showing the error, until closed.
     if (!Main::bootError.empty() && config.headless) break;
     if (endTime >= 0 && app.time().time >= endTime - 1e-9) {
@@ -155,7 +171,7 @@ int GameRunner::Run(const CommandLine& options, std::ostream& errors, std::funct
       reason = "stopped";
     }
   }
-  if (!Main::bootError.empty()) reason = "error";
+  if (!Main::bootError.empty() || !runError.empty()) reason = "error";
   else if (runner && runner->failed()) reason = "script failed";
   else if (runner && runner->quitAsked()) reason = "script";
   else if (reason.empty()) reason = window.closed() ? "window" : "request";
@@ -163,17 +179,24 @@ int GameRunner::Run(const CommandLine& options, std::ostream& errors, std::funct
   app.Shutdown();
   engine::InputService::Get().SetBackend(nullptr);
   engine::RealClock::SetSource(nullptr);
+  engine::EventLog::CloseFile();
+  const std::string logError = engine::EventLog::WriteError();
+  if (!logError.empty()) errors << "roadtest: " << logError << "\n";
   if (!Main::bootError.empty()) {
     errors << "roadtest: start-up failed: " << Main::bootError << "\n";
     return 1;
   }
   if (!DataManager::quitSaveError.empty())
     errors << "roadtest: the record could not be saved at quit: " << DataManager::quitSaveError << "\n";
+  if (!runError.empty()) {
+    errors << "roadtest: the run stopped: " << runError << "\n";
+    return 1;
+  }
   if (runner && runner->failed()) {
     errors << "roadtest: " << runner->failure() << "\n";
     return 3;
   }
-  if (!DataManager::quitSaveError.empty()) {
+  if (!DataManager::quitSaveError.empty() || !logError.empty()) {
     return 1;
   }
   return 0;

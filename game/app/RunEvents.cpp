@@ -15,7 +15,10 @@ double Rounded(double v, double perUnit) { return std::round(v * perUnit) / perU
 RunEvents::RunEvents() {
   hook_ = engine::App::Current().AddStageHook(engine::FrameStage::EndOfFrame, [this] { PoseFrame(); });
   listener_ = engine::EventLog::AddListener([this](const nlohmann::json& event) {
-    if (event.value("event", "") == "quit") quitReported_ = true;
+    if (event.value("event", "") != "quit") return;
+    quitReported_ = true;
+    // The quit is the log's last line, whatever the game still does while it shuts down.
+    engine::EventLog::CloseFile();
   });
 }
 

@@ -2,10 +2,12 @@
 
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <set>
 #include <sstream>
 
 #include "engine/platform/InputScript.h"
+#include "engine/serial/JsonText.h"
 
 namespace {
 
@@ -25,6 +27,14 @@ class StepReader {
     if (!v.is_number() || !std::isfinite(v.get<double>())) Fail("\"" + name + "\" must be a number");
     return v.get<double>();
   }
+  // A value the game keeps as a float (positions, angles, speeds): one beyond a float's range
+  // would reach the car as infinity.
+  float Float(const nlohmann::json& v, const std::string& name) const {
+    const double d = Number(v, name);
+    if (std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max()))
+      Fail("\"" + name + "\" is " + engine::JsonExcerpt(v) + ", beyond the range of a float (about 3.4e38)");
+    return static_cast<float>(d);
+  }
   double Seconds(const nlohmann::json& v, const std::string& name, bool positive) const {
     const double s = Number(v, name);
     if (s < 0.0 || (positive && s == 0.0)) Fail("\"" + name + "\" must be " + (positive ? "more than 0" : "0 or more") + " seconds");
@@ -42,7 +52,7 @@ class StepReader {
   void OnlyKeys(std::set<std::string> allowed) const {
     allowed.insert({"wait", "time", "frame"});
     for (const auto& [key, value] : step_.items())
-      if (!allowed.contains(key)) Fail("unknown key \"" + key + "\"");
+      if (!allowed.contains(key)) Fail("unknown key " + engine::JsonExcerpt(key));
   }
 
  private:
@@ -96,7 +106,7 @@ ScriptStep ReadStep(const nlohmann::json& item, std::size_t index, std::string_v
   } else if (item.contains("steer")) {
     r.OnlyKeys({"steer"});
     s.kind = K::Steer;
-    if (!item["steer"].is_null()) s.steer = static_cast<float>(r.Number(item["steer"], "steer"));
+    if (!item["steer"].is_null()) s.steer = r.Float(item["steer"], "steer");
   } else if (item.contains("throttle") || item.contains("brake") || item.contains("handbrake")) {
     const char* name = item.contains("throttle") ? "throttle" : item.contains("brake") ? "brake" : "handbrake";
     r.OnlyKeys({name});
@@ -119,13 +129,13 @@ ScriptStep ReadStep(const nlohmann::json& item, std::size_t index, std::string_v
     const auto& d = item["drive"];
     if (!d.is_object()) r.Fail("\"drive\" must be an object with a \"path\"");
     for (const auto& [key, value] : d.items())
-      if (key != "path" && key != "kmh" && key != "stop" && key != "timeout") r.Fail("unknown drive key \"" + key + "\"");
+      if (key != "path" && key != "kmh" && key != "stop" && key != "timeout") r.Fail("unknown drive key " + engine::JsonExcerpt(key));
     if (!d.contains("path") || !d["path"].is_array() || d["path"].empty()) r.Fail("\"path\" must be a list of [x, z] points");
     for (const auto& p : d["path"]) {
       if (!p.is_array() || p.size() != 2) r.Fail("each point of \"path\" is [x, z]");
-      s.path.emplace_back(static_cast<float>(r.Number(p[0], "path")), static_cast<float>(r.Number(p[1], "path")));
+      s.path.emplace_back(r.Float(p[0], "path"), r.Float(p[1], "path"));
     }
-    s.kmh = d.contains("kmh") ? static_cast<float>(r.Number(d["kmh"], "kmh")) : kDefaultDriveKmh;
+    s.kmh = d.contains("kmh") ? r.Float(d["kmh"], "kmh") : kDefaultDriveKmh;
     if (s.kmh <= 0.0f) r.Fail("\"kmh\" must be more than 0");
     s.stop = d.contains("stop") ? r.Bool(d["stop"], "stop") : false;
     s.seconds = d.contains("timeout") ? r.Seconds(d["timeout"], "timeout", true) : kDefaultDriveTimeout;
@@ -139,9 +149,9 @@ ScriptStep ReadStep(const nlohmann::json& item, std::size_t index, std::string_v
     const auto& t = item["teleport"];
     if (!t.is_object() || !t.contains("pos") || !t["pos"].is_array() || t["pos"].size() != 3) r.Fail("\"teleport\" needs \"pos\": [x, y, z]");
     for (const auto& [key, value] : t.items())
-      if (key != "pos" && key != "yaw") r.Fail("unknown teleport key \"" + key + "\"");
-    for (int i = 0; i < 3; ++i) s.pos[i] = static_cast<float>(r.Number(t["pos"][static_cast<std::size_t>(i)], "pos"));
-    s.yaw = t.contains("yaw") ? static_cast<float>(r.Number(t["yaw"], "yaw")) : 0.0f;
+      if (key != "pos" && key != "yaw") r.Fail("unknown teleport key " + engine::JsonExcerpt(key));
+    for (int i = 0; i < 3; ++i) s.pos[i] = r.Float(t["pos"][static_cast<std::size_t>(i)], "pos");
+    s.yaw = t.contains("yaw") ? r.Float(t["yaw"], "yaw") : 0.0f;
   } else if (item.contains("until")) {
     r.OnlyKeys({"until", "timeout"});
     s.kind = K::Until;
@@ -195,9 +205,10 @@ Script Script::FromFile(const std::filesystem::path& path) {
   text << in.rdbuf();
   nlohmann::json document;
   try {
-    document = nlohmann::json::parse(text.str());
-  } catch (const nlohmann::json::parse_error& e) {
-    throw ScriptError(path.string() + ": not JSON: " + e.what());
+    document = engine::ParseJsonText(text.str());
+  } catch (const engine::JsonTextError& e) {
+    const std::string step = e.element() ? ": step " + std::to_string(*e.element()) : "";
+    throw ScriptError(path.string() + step + ": not JSON: " + e.what());
   }
   return FromJson(document, path.string());
 }

@@ -1,6 +1,7 @@
 #include "game/app/ScriptRunner.h"
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <ostream>
 
@@ -10,6 +11,7 @@
 #include "engine/physicsscene/Rigidbody.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Image.h"
+#include "engine/serial/JsonText.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/UiService.h"
 #include "game/app/StepFailed.h"
@@ -22,6 +24,14 @@
 namespace {
 
 constexpr double kTimeSlack = 1e-6;  // s: a step due at 2.0 runs in the frame that reaches 2.0
+constexpr std::size_t kQuotedFields = 200;  // characters of an until step's fields in its message
+
+// "12.34 m", for messages.
+std::string Metres(float metres) {
+  char text[48];
+  std::snprintf(text, sizeof text, "%.2f m", static_cast<double>(metres));
+  return text;
+}
 
 engine::App& app() { return engine::App::Current(); }
 double Now() { return app().time().time; }
@@ -239,7 +249,8 @@ ScriptRunner::Progress ScriptRunner::Poll(const ScriptStep& step) {
         }
       events_.clear();
       if (Now() + kTimeSlack >= startTime_ + step.seconds)
-        throw StepFailed("no event " + step.fields.dump() + " within " + nlohmann::json(step.seconds).dump() + " s");
+        throw StepFailed("no event " + engine::JsonExcerpt(step.fields, kQuotedFields) + " within " +
+                         nlohmann::json(step.seconds).dump() + " s");
       return Progress::Running;
     }
     case K::Shot:
@@ -283,9 +294,8 @@ ScriptRunner::Progress ScriptRunner::DriveFrame(const ScriptStep& step) {
   if (Now() + kTimeSlack >= startTime_ + step.seconds) {
     hands_.Throttle(0.0f);
     hands_.Steer(std::nullopt);
-    nlohmann::json left = driver_->remaining();
     throw StepFailed("the drive did not reach its last point within " + nlohmann::json(step.seconds).dump() + " s (" +
-                     left.dump() + " m left)");
+                     Metres(glm::length(state.position - driver_->lastPoint())) + " from it)");
   }
   hands_.Steer(command.roadWheel / WaypointDriver::kRoadWheelLock * hands_.SteeringLock());
   if (command.brake) {

@@ -41,6 +41,8 @@ class WaypointDriver {
   const std::string& why() const { return why_; }
   // Metres left along the path from the car's nearest point on it.
   float remaining() const { return remaining_; }
+  // The path's last point, where the drive ends.
+  engine::Vec2 lastPoint() const { return points_.back(); }
 
  private:
   engine::Vec2 PointAlong(std::size_t segment, float along, float distance) const;

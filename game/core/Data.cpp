@@ -1,5 +1,6 @@
 #include "game/core/Data.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -62,6 +63,18 @@ class FieldReader {
   void Float(const json& parent, const std::string& path, const char* key, float& out) {
     if (const json* v = Member(parent, path, key)) TakeFloat(*v, Join(path, key), out);
   }
+  // A float that must lie within [low, high].
+  void FloatIn(const json& parent, const std::string& path, const char* key, float& out, float low, float high) {
+    const json* v = Member(parent, path, key);
+    if (!v) return;
+    float value = out;
+    if (!TakeFloat(*v, Join(path, key), value)) return;
+    if (value < low || value > high) {
+      Replaced(Join(path, key), *v, "is outside its range");
+      return;
+    }
+    out = value;
+  }
   void Bool(const json& parent, const std::string& path, const char* key, bool& out) {
     const json* v = Member(parent, path, key);
     if (!v) return;
@@ -113,7 +126,9 @@ class FieldReader {
 
   // Always false, so a failed take can return it.
   bool Replaced(const std::string& field, const json& value, const char* why, const char* outcome = "the default is used") {
-    repair_.warnings.push_back(field + " = " + Shown(value) + " " + why + ": " + outcome);
+    std::string warning = field + " = " + Shown(value) + " " + why + ": " + outcome;
+    repair_.warnings.push_back(warning);
+    repair_.thrownAway.push_back(std::move(warning));
     repair_.replaced = true;
     return false;
   }
@@ -224,13 +239,13 @@ json DataToJson(const Data& d) {
   };
 }
 
-Data DataFromJson(const json& j, DataRepair* repair) {
+Data DataFromJson(const json& j, DataRepair* repair, DateTime now) {
   if (!j.is_object()) throw std::runtime_error("the record is not an object");
   DataRepair ignored;
   FieldReader r(repair ? *repair : ignored);
   Data d;
-  r.Float(j, "", "beiJIngVolume", d.beiJIngVolume);
-  r.Float(j, "", "yinXiaoVolume", d.yinXiaoVolume);
+  r.FloatIn(j, "", "beiJIngVolume", d.beiJIngVolume, 0.0f, 1.0f);
+  r.FloatIn(j, "", "yinXiaoVolume", d.yinXiaoVolume, 0.0f, 1.0f);
   r.Float(j, "", "dragScreenValue", d.dragScreenValue);
   if (const json* p = r.Object(j, "", "outCameraPos")) {
     r.Float(*p, "outCameraPos", "x", d.outCameraPos.x);
@@ -261,11 +276,15 @@ Data DataFromJson(const json& j, DataRepair* repair) {
         d.phoneUIData.position = position;
       }
     }
-    r.Float(*p, "phoneUIData", "scale", d.phoneUIData.scale);
+    r.FloatIn(*p, "phoneUIData", "scale", d.phoneUIData.scale, PhoneUIData::minScale, PhoneUIData::maxScale);
   }
-  r.Int(j, "", "Gold", d.Gold);
-  r.Int(j, "", "RemoveAdShowCount", d.RemoveAdShowCount);
+  // Gold is only ever added to, or spent down to 0.
+  r.Int(j, "", "Gold", d.Gold, 0);
+  r.Int(j, "", "RemoveAdShowCount", d.RemoveAdShowCount, 0, Data::removeAdShowCountMax);
   r.Bool(j, "", "isRemoveAD", d.isRemoveAD);
-  r.Int(j, "", "StartRemevADTime", d.StartRemevADTime.ticks, 0, kMaxTicks);
+  // A start later than now would stretch the ad-free period by as much.
+  const std::int64_t latestStart =
+      std::min(kMaxTicks, now.AddSeconds(Data::adFreeStartToleranceSeconds).ticks);
+  r.Int(j, "", "StartRemevADTime", d.StartRemevADTime.ticks, 0, latestStart);
   return d;
 }

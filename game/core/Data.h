@@ -40,12 +40,22 @@ struct CarData {
 };
 
 struct PhoneUIData {
+  // The sizes the phone can be resized to; a stored scale outside them is not used.
+  static constexpr float minScale = 0.4f;
+  static constexpr float maxScale = 2.6f;
+
   engine::Vec2 position{0.0f, 0.0f};
   float scale = 1.79f;
   friend bool operator==(const PhoneUIData&, const PhoneUIData&) = default;
 };
 
 struct Data {
+  // The rewarded videos that start the ad-free period: the count never goes past it.
+  static constexpr std::int32_t removeAdShowCountMax = 5;
+  // How far past the local clock a stored start of the ad-free period may lie: the local clock
+  // goes back by an hour when daylight saving ends.
+  static constexpr double adFreeStartToleranceSeconds = 3600.0;
+
   float beiJIngVolume = 0.5f;
   float yinXiaoVolume = 0.5f;
   float dragScreenValue = 2.0f;
@@ -66,12 +76,15 @@ struct Data {
 // What reading a stored record had to put right, one line per field.
 struct DataRepair {
   std::vector<std::string> warnings;  // every field that took its default, and why
+  std::vector<std::string> thrownAway;  // the warnings of the stored values that were not used
   bool replaced = false;              // a stored value was thrown away (not merely missing)
 };
 
 // The stored form. Writing never stores a number that is not finite (the field's default
 // goes instead). Reading goes field by field: a field that is missing, of the wrong kind or
-// outside its type's range takes its default and is reported in `repair`; every other field
-// is kept, and unknown fields are ignored. Only a document that is not an object throws.
+// outside its range takes its default and is reported in `repair`; every other field is kept,
+// and unknown fields are ignored. Only a document that is not an object throws. The ranges:
+// volumes 0 to 1, the phone's scale within its limits, counts from 0 to what play can reach,
+// and a start of the ad-free period no later than `now` (the local clock) plus the tolerance.
 nlohmann::json DataToJson(const Data& data);
-Data DataFromJson(const nlohmann::json& json, DataRepair* repair = nullptr);
+Data DataFromJson(const nlohmann::json& json, DataRepair* repair = nullptr, DateTime now = DateTime::Now());

@@ -13,7 +13,11 @@ class DataManager : public SceneSingleton<DataManager> {
   // Start-up task 1: reads the record (or the defaults), then waits one frame.
   engine::tasks::Task<void> InitData();
   void ReadData();
-  void SaveData();
+  // Writes the live record. A save that fails never ends the game: the live record keeps what
+  // the player has, the stored one stays the last good one, the failure is said (on standard
+  // error and in the log, once for one and the same cause), `Events::RecordNotSaved` is raised
+  // for the tip banner, and the next save tries again. Returns whether the record was written.
+  bool SaveData();
   // Removes the stored record and starts over with the defaults; nothing saves it again
   // before the process ends.
   void DeleteData();
@@ -30,5 +34,10 @@ class DataManager : public SceneSingleton<DataManager> {
   void OnApplicationQuit() override;
 
  private:
+  // Writes the live record; throws engine::StoreError when it cannot.
+  void WriteRecord();
+
   bool deleted_ = false;
+  // The cause of the last failed save, said already; cleared by a save that works.
+  std::string saidFailure_;
 };

@@ -25,10 +25,16 @@ namespace {
 
 // Steps 3 to 9 of the way home. A home scene that cannot be loaded still ends on the home
 // screen, with a tip that says so.
+// The drive's messages end with it: none waiting, none on screen.
+void HideTips() {
+  if (UITip* tip = UITip::instance.Get()) tip->HideAll();
+}
+
 Task<void> GoHome() {
   PanelManager::Get().CloseAll();
   PanelManager::Get().Open<UILoadingPanel>();
   if (CarControler* car = CarControler::InstanceNotAutoCreate()) car->StopCarCollider();
+  HideTips();  // again, for what the judge said in the frame before the car stopped
   GameCamera::Instance().EnterHome();
   CarSubject::Instance().setCurrenSubject(Mode::Animation);
   std::string failed;
@@ -57,6 +63,7 @@ void EndGameComond::Execute(engine::arch::Architecture&) {
 }
 
 Task<void> EndGameComond::EndGame() {
+  HideTips();
   PanelManager::Get().Open<UILoadingPanel>();
   co_await InitBeforeExitScene();
   co_await GoHome();

@@ -16,6 +16,7 @@
 #include "engine/panels/PanelManager.h"
 #include "engine/assets/OperationAwait.h"
 #include "game/screens/UIHomePanel.h"
+#include "game/screens/UIStartFailure.h"
 #include "game/devtools/UIGMPanel.h"
 #include "game/assets/SpriteTool.h"
 #include "game/core/CheckNetWork.h"
@@ -65,9 +66,14 @@ void Main::Start() {
     state->initLoadProgress = [bar = initLoadProgress](float progress) {
       if (engine::ui::Image* image = bar.Get()) image->fillAmount = progress;
     };
-  if (initErrorText.Alive())
-    state->showError = [text = initErrorText](const std::string& error) {
-      if (engine::ui::Text* t = text.Get()) t->text = "启动失败：" + error;
+  // A failure shows on the boot scene's screen while it exists, else (the home scene has
+  // replaced it) on the loading panel.
+  if (initPanel.Alive())
+    state->showError = [panel = initPanel, text = initErrorText](const std::string& error) {
+      engine::Object* screen = panel.Get();
+      if (UIStartFailure* failure = screen ? screen->GetComponent<UIStartFailure>() : nullptr) failure->Show(error);
+      else if (engine::ui::Text* t = text.Get()) t->text = std::string(UIStartFailure::kTitle) + "：" + error;
+      else if (!screen) UIStartFailure::ShowOnLoadingPanel(error);
     };
   if (isInit) return;
   isInit = true;
@@ -75,24 +81,46 @@ void Main::Start() {
 }
 
 Task<void> Main::StartInit(std::shared_ptr<BootState> state) {
-  // Numbers are formatted with "." everywhere already (no locale-dependent formatting is used).
-  SpriteTool::InitSelf();
-  GameCamera::Instance().InitSelf();
-  EventTool::InitSelf();
-  Main* boot = dynamic_cast<Main*>(state->bootComponent.Get());
-  if (boot) InitTasks(*state, *boot);
+  // Every step of the start-up fails the same way, the ones before the task list included (the
+  // analytics start reads the settings, for one): the reason goes to the loading screen.
+  try {
+    // Numbers are formatted with "." everywhere already (no locale-dependent formatting is used).
+    SpriteTool::InitSelf();
+    GameCamera::Instance().InitSelf();
+    EventTool::InitSelf();
+    Main* boot = dynamic_cast<Main*>(state->bootComponent.Get());
+    if (boot) InitTasks(*state, *boot);
+  } catch (const std::exception& e) {
+    BootFailed(*state, e.what());
+    co_return;
+  } catch (...) {
+    BootFailed(*state, "an error of unknown kind");
+    co_return;
+  }
   co_await RunStartUp(state);
 }
 
+void Main::BootFailed(BootState& state, const std::string& error) {
+  bootError = error.empty() ? std::string("an error without a message") : error;
+  Log::Error(std::string("启动任务失败: ") + bootError);
+  if (state.showError) state.showError(bootError);
+  if (onBootFailed) onBootFailed(bootError);
+}
+
 Task<void> Main::RunStartUp(std::shared_ptr<BootState> state) {
+  // A failure stops the chain where it is; the later tasks never start.
+  std::string failure;
   try {
     co_await ExcuteTasks(state);
   } catch (const std::exception& e) {
-    bootError = e.what();
-    Log::Error(std::string("启动任务失败: ") + bootError);
-    if (state->showError) state->showError(bootError);
-    if (onBootFailed) onBootFailed(bootError);
-    throw;
+    failure = e.what();
+    if (failure.empty()) failure = "an error without a message";
+  } catch (...) {
+    failure = "an error of unknown kind";
+  }
+  if (!failure.empty()) {
+    BootFailed(*state, failure);
+    co_return;
   }
   CheckNetWork::Instance().InitNetCheck();
   OnInitSuccess();

@@ -66,8 +66,10 @@ class Main : public engine::Component {
 
   static engine::tasks::Task<void> StartInit(std::shared_ptr<BootState> state);
   static void InitTasks(BootState& state, Main& boot);
-  // Runs the task list, then the watchdog and the expiry test; a failure is kept and shown.
+  // Runs the task list, then the watchdog and the expiry test.
   static engine::tasks::Task<void> RunStartUp(std::shared_ptr<BootState> state);
+  // The failed start: keeps the reason in `bootError` and shows it on the loading screen.
+  static void BootFailed(BootState& state, const std::string& error);
   static engine::tasks::Task<void> ExcuteTasks(std::shared_ptr<BootState> state);
   static engine::tasks::Task<void> TrackTask(std::shared_ptr<BootState> state, engine::tasks::Deferred& task);
   // Start-up task 5: the player's car from "CarBase", inactive, and the current car model.

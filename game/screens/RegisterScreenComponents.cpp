@@ -9,9 +9,11 @@
 #include "game/screens/UIGameOverPanel.h"
 #include "game/screens/UIHomePanel.h"
 #include "game/screens/UILoadingPanel.h"
+#include "game/screens/UINoNetWorkPanel.h"
 #include "game/screens/UIOffLinePanel.h"
 #include "game/screens/UISettingPanel.h"
 #include "game/screens/UIShopPanel.h"
+#include "game/screens/UIStartFailure.h"
 #include "game/screens/UIVectoryPanel.h"
 #include "game/screens/UISafeArea.h"
 #include "game/screens/UIGamePanel.h"
@@ -34,12 +36,14 @@ void RegisterScreenComponents() {
   r.Register<GameSetPanel>("GameSetPanel");
   r.Register<UISetButton>("UISetButton");
   r.Register<UILoadingPanel>("UILoadingPanel");
+  r.Register<UIStartFailure>("UIStartFailure");
   r.Register<UIHomePanel>("UIHomePanel");
   r.Register<UISettingPanel>("UISettingPanel");
   r.Register<UIShopPanel>("UIShopPanel");
   r.Register<UIGameOverPanel>("UIGameOverPanel");
   r.Register<UIVectoryPanel>("UIVectoryPanel");
   r.Register<UIOffLinePanel>("UIOffLinePanel");
+  r.Register<UINoNetWorkPanel>("UINoNetWorkPanel");
   r.Register<HomeSceneMove>("HomeSceneMove");
   // The home scene carries the garage's marks, so they come with the screens.
   RegisterGarageComponents();

@@ -29,7 +29,7 @@ class UIGamePanel : public engine::panels::UIPanel {
   engine::Handle<engine::ui::Text> FpsText;    // carries the frame counter
   engine::Handle<engine::ui::Text> ScoreText;  // written by the score command
   engine::Handle<engine::ui::RectTransform> SaiDaoShowTran;      // shown only in free driving
-  engine::Handle<engine::ui::RectTransform> NavigationUIParent;  // parent of the navigation markers
+  engine::Handle<engine::ui::RectTransform> NavigationUIParent;  // parent of the navigation markers and the area they keep to
   engine::Handle<engine::ui::RectTransform> NavigationTipItem;   // no code touches it
   engine::Handle<engine::ui::Button> PhoneBtn;
 

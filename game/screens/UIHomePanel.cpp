@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/panels/PanelManager.h"
 #include "engine/platform/NetworkReachability.h"
+#include "engine/platform/SystemMessageBox.h"
 #include "game/ads/ADModel.h"
 #include "game/ads/UIRemoveAdPanel.h"
 #include "game/core/CarSubject.h"
@@ -101,5 +102,8 @@ void UIHomePanel::RemoveAdClick() {
 void UIHomePanel::QuitOffline() {
   std::cerr << "roadtest: no network is reachable, and the home screen needs one; quitting\n";
   engine::EventLog::Emit("quit", {{"reason", "offline"}});
+  // In a window a player would otherwise see it close and nothing more: the notice waits for
+  // them to close it (it shows only where a player sits at the run).
+  engine::SystemMessageBox::Get().Show(engine::MessageBoxKind::Error, kOfflineTitle, kOfflineText);
   engine::App::Current().RequestQuit();
 }

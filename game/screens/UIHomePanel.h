@@ -39,7 +39,12 @@ class UIHomePanel : public engine::panels::UIPanel {
     HideSelf();
   }
 
-  // Ends the game because no network is reachable: says why on standard error and in the
-  // event log, then asks for the quit (the record is saved on the way out).
+  // Ends the game because no network is reachable: says why on standard error, in the event log
+  // and, where a player sits at a window, in a message box they close; then asks for the quit
+  // (the record is saved on the way out).
   static void QuitOffline();
+  // The native box draws with the system's fonts, which cannot be trusted with Chinese (X11's
+  // boxes show it as garbage where no such font is installed), so its words are English.
+  static constexpr const char* kOfflineTitle = "roadtest";
+  static constexpr const char* kOfflineText = "No network connection.\nThe game needs one to run, so it quits now.";
 };

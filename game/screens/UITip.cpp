@@ -6,11 +6,42 @@
 #include "engine/tasks/Awaiters.h"
 #include "engine/tasks/Scheduler.h"
 #include "engine/tween/Tweens.h"
+#include "game/core/Events.h"
+#include "game/core/GameArchitecture.h"
 
 using engine::tasks::Scheduler;
 
 void UITip::Awake() {
   if (!instance.Alive()) instance.Reset(this);
+}
+
+void UITip::Update() { ListenForFailedSaves(); }
+
+void UITip::ListenForFailedSaves() {
+  if (instance.Get() != this || !GameArchitecture::Exists()) return;
+  // The banner is the one listener; a new container (tests make them) is listened to again.
+  GameArchitecture& architecture = GetArchitecture();
+  if (architecture.HandlerCount(typeid(Events::RecordNotSaved)) > 0) return;
+  engine::Handle<UITip> self(this);
+  failedSaves_ = architecture.RegisterEvent<Events::RecordNotSaved>([self](const Events::RecordNotSaved&) {
+    if (UITip* tip = self.Get()) tip->setAnimation(recordNotSavedText);
+  });
+}
+
+void UITip::OnDestroy() {
+  if (failedSaves_.valid() && GameArchitecture::Exists()) GetArchitecture().UnRegisterEvent(failedSaves_);
+  failedSaves_ = {};
+}
+
+void UITip::HideAll() {
+  allNeedShowTxt.clear();
+  ++run_;  // the running message's hold and return routines end without acting
+  isShowing = false;
+  if (engine::Object* banner = uiTip.Get()) {
+    engine::TweenManager::Get().KillByKey(&banner->transform());
+    ReadMarks();
+    banner->transform().SetPosition(startPos);
+  }
 }
 
 void UITip::ReadMarks() {
@@ -46,14 +77,16 @@ void UITip::setAnimation(const std::string& content) {
   ReadMarks();
   engine::TweenManager::Get().KillByKey(&banner->transform());
   engine::Handle<UITip> self(this);
-  engine::TweenPosition(banner->transform(), endPos, {.duration = duration, .onComplete = [self] {
-                          if (UITip* tip = self.Get())
-                            Scheduler::Get().Forget(tip->backStartPos(), engine::tasks::AliveWhile(*tip), "tip return");
+  const int run = ++run_;
+  engine::TweenPosition(banner->transform(), endPos, {.duration = duration, .onComplete = [self, run] {
+                          if (UITip* tip = self.Get(); tip && tip->run_ == run)
+                            Scheduler::Get().Forget(tip->backStartPos(run), engine::tasks::AliveWhile(*tip), "tip return");
                         }});
 }
 
-engine::tasks::Task<void> UITip::backStartPos() {
+engine::tasks::Task<void> UITip::backStartPos(int run) {
   co_await engine::tasks::WaitSeconds{holdSeconds};
+  if (run_ != run) co_return;
   engine::Object* banner = uiTip.Get();
   if (!banner) {
     isShowing = false;
@@ -61,8 +94,8 @@ engine::tasks::Task<void> UITip::backStartPos() {
   }
   ReadMarks();
   engine::Handle<UITip> self(this);
-  engine::TweenPosition(banner->transform(), startPos, {.duration = duration, .onComplete = [self] {
-                          if (UITip* tip = self.Get()) tip->isShowing = false;
+  engine::TweenPosition(banner->transform(), startPos, {.duration = duration, .onComplete = [self, run] {
+                          if (UITip* tip = self.Get(); tip && tip->run_ == run) tip->isShowing = false;
                         }});
 }
 

@@ -5,6 +5,7 @@
 #include <deque>
 #include <string>
 
+#include "engine/arch/Architecture.h"
 #include "engine/audioscene/AudioSourceComponent.h"
 #include "engine/core/Component.h"
 #include "engine/tasks/Task.h"
@@ -33,6 +34,12 @@ class UITip : public engine::Component {
 
   void setAnimation(const std::string& content);
   void StopAllTip() { allNeedShowTxt.clear(); }
+  // Empties the queue and takes the message on screen away at once, the banner back at its
+  // start mark: nothing of a drive shows after it has ended.
+  void HideAll();
+
+  // What the player is told when the progress could not be saved.
+  static constexpr const char* recordNotSavedText = "存档失败，进度未能保存";
 
   // Sends a tip to the banner, when there is one.
   static void Show(const std::string& content) {
@@ -42,11 +49,19 @@ class UITip : public engine::Component {
  protected:
   void Awake() override;
   void Start() override;
+  void Update() override;
+  void OnDestroy() override;
 
  private:
+  // The banner tells the player of a failed save. The container comes into being during the
+  // boot, after the banner, so the banner starts listening once it is there.
+  void ListenForFailedSaves();
   // The marks' world positions. The marks are anchored to the screen, which a resized window
   // moves, so every slide reads them again.
   void ReadMarks();
   engine::tasks::Task<void> showSaveContent();
-  engine::tasks::Task<void> backStartPos();
+  engine::tasks::Task<void> backStartPos(int run);
+
+  int run_ = 0;  // counts the messages shown, so a routine of one taken away does nothing
+  engine::arch::EventToken failedSaves_;
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <glm/common.hpp>
+
 #include "engine/ui/UiService.h"
 #include "game/core/UtilsTool.h"
 #include "game/taxi/NavigationTipManager.h"
@@ -25,15 +27,18 @@ float NavigationTipItem::Ahead(const engine::Vec3& targetPos, const engine::Vec3
   return (targetPos.x - cameraPos.x) * cameraForward.x + (targetPos.z - cameraPos.z) * cameraForward.z;
 }
 
-engine::Vec2 NavigationTipItem::ClampPosInScreen(engine::Vec2 projected, engine::Vec2 screen, float ahead) {
-  float x = std::min(projected.x, screen.x - kMargin);
-  if (projected.x < kMargin) x = kMargin;
+engine::Vec2 NavigationTipItem::ClampPosInScreen(engine::Vec2 projected, const engine::ui::UiRect& area,
+                                                 engine::Vec2 reachLow, engine::Vec2 reachHigh, float ahead) {
+  const engine::Vec2 lo = area.min() + reachLow;
+  const engine::Vec2 hi = glm::max(lo, area.max() - reachHigh);
+  float x = std::min(projected.x, hi.x);
+  if (projected.x < lo.x) x = lo.x;
   float y = 0.0f;
   if (ahead < 0.0f) {
-    x = screen.x - x;
-    y = kMargin;
+    x = lo.x + hi.x - x;
+    y = lo.y;
   } else {
-    y = std::clamp(projected.y, kMargin, std::max(kMargin, screen.y - kMargin));
+    y = std::clamp(projected.y, lo.y, hi.y);
   }
   return {x, y};
 }
@@ -47,9 +52,20 @@ void NavigationTipItem::UpdatePos() {
     const engine::Vec2 screen = engine::ui::UiService::Get().ScreenSize();
     const engine::Vec3 p = camera->WorldToScreenPoint(targetPos);
     const engine::Transform& cam = camera->transform();
-    const engine::Vec2 place = ClampPosInScreen({p.x, screen.y - p.y}, screen, Ahead(targetPos, cam.position(), cam.forward()));
-    // The margin is kept in pixels whatever the canvas's scale, so the marker is placed by
-    // its screen point in the parent's own units.
+    // How far the marker's own rectangle reaches round the point it is placed at, in pixels.
+    engine::Vec2 reachLow(0.0f), reachHigh(0.0f);
+    engine::ui::RectTransform* self = selfRectTransform.Get();
+    if (!self) self = object().GetComponent<engine::ui::RectTransform>();
+    if (self) {
+      const engine::ui::UiRect drawn = self->WorldRect();
+      const engine::Vec2 at(transform().position());
+      reachLow = glm::max(engine::Vec2(0.0f), at - drawn.min());
+      reachHigh = glm::max(engine::Vec2(0.0f), drawn.max() - at);
+    }
+    const engine::Vec2 place = ClampPosInScreen({p.x, screen.y - p.y}, parent->WorldRect(), reachLow, reachHigh,
+                                                Ahead(targetPos, cam.position(), cam.forward()));
+    // The marker is placed by its screen point in the parent's own units, whatever the canvas's
+    // scale.
     if (auto local = parent->ScreenToLocal(place)) transform().SetLocalPosition({local->x, local->y, 0.0f});
   }
   if (engine::ui::Text* text = tipTxt.Get())

@@ -1,5 +1,9 @@
 #include "game/taxi/RewardManager.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "game/core/DataManager.h"
 
 ::Data* RewardManager::Data() const {
@@ -10,7 +14,9 @@
 void RewardManager::AddCurrency(const cfg::Currency& currency) {
   ::Data* data = Data();
   if (!data || currency.CurrencyType != cfg::CurrencyType::Gold) return;
-  data->Gold += currency.Count;
+  // Added in a wider type and held within the record's range, so a large reward cannot wrap.
+  const std::int64_t gold = static_cast<std::int64_t>(data->Gold) + currency.Count;
+  data->Gold = static_cast<std::int32_t>(std::clamp<std::int64_t>(gold, 0, std::numeric_limits<std::int32_t>::max()));
 }
 
 bool RewardManager::ReduceCurrency(const cfg::Currency& currency) {

@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/Data.h"
 #include "game/taxi/PhoneTaxiPanel.h"
 #include "game/taxi/PhoneWalletPanel.h"
 #include "game/taxi/UIPhonePanelData.h"
@@ -27,8 +28,8 @@ class UIPhonePanel : public engine::panels::UIPanel {
  public:
   static constexpr const char* Name = "UIPhonePanel";
   static constexpr float kDoubleTapSeconds = 0.2f;  // real time between two presses of a double tap
-  static constexpr float kMinScale = 0.4f;
-  static constexpr float kMaxScale = 2.6f;
+  static constexpr float kMinScale = PhoneUIData::minScale;
+  static constexpr float kMaxScale = PhoneUIData::maxScale;
   static constexpr float kCentredScale = 1.79f;
 
   bool isAnim = false;  // popping in or out; the game screen's phone button waits for it

@@ -8,6 +8,7 @@
 #include "engine/assets/AssetError.h"
 #include "engine/assets/AtlasAsset.h"
 #include "engine/assets/FileUtil.h"
+#include "engine/serial/JsonText.h"
 
 namespace bundlepack {
 namespace fs = std::filesystem;
@@ -29,9 +30,9 @@ std::vector<fs::path> FilesWithExtension(const fs::path& folder, const std::stri
 
 void CheckJson(const fs::path& path, const std::string& text) {
   try {
-    const auto parsed = nlohmann::json::parse(text);
+    const auto parsed = engine::ParseJsonText(text);
     (void)parsed;
-  } catch (const nlohmann::json::parse_error& e) {
+  } catch (const engine::JsonTextError& e) {
     throw AssetError(path.string() + ": not valid JSON: " + e.what());
   }
 }

@@ -3,18 +3,22 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
+#include "engine/serial/JsonText.h"
 
 namespace carthumbs {
 namespace {
 nlohmann::json ReadJson(const std::filesystem::path& file) {
   std::ifstream in(file);
   if (!in) throw std::runtime_error(file.string() + ": cannot be read");
+  std::stringstream text;
+  text << in.rdbuf();
   try {
-    return nlohmann::json::parse(in);
-  } catch (const nlohmann::json::exception& e) {
+    return engine::ParseJsonText(text.str());
+  } catch (const engine::JsonTextError& e) {
     throw std::runtime_error(file.string() + ": " + e.what());
   }
 }

@@ -1,9 +1,11 @@
 #include "tools/soundgen/PromptList.h"
 
 #include <fstream>
+#include <sstream>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <stdexcept>
+#include "engine/serial/JsonText.h"
 
 namespace soundgen {
 
@@ -23,10 +25,12 @@ PromptList ReadPromptList(const std::filesystem::path& path) {
   const std::string file = path.string();
   std::ifstream in(path);
   if (!in) throw std::runtime_error(file + ": cannot open the prompt list");
+  std::stringstream text;
+  text << in.rdbuf();
   nlohmann::json doc;
   try {
-    doc = nlohmann::json::parse(in);
-  } catch (const nlohmann::json::exception& e) {
+    doc = engine::ParseJsonText(text.str());
+  } catch (const engine::JsonTextError& e) {
     throw std::runtime_error(file + ": not valid JSON: " + e.what());
   }
   if (!doc.is_object()) throw std::runtime_error(file + ": the top level must be an object");

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+#include "engine/serial/JsonText.h"
 
 namespace tablewriter {
 
@@ -188,8 +189,8 @@ template <class TRecord, class TFrom>
 std::vector<TRecord> RowsFrom(const std::string& jsonText, const std::string& sourceName, TFrom from) {
   Json doc;
   try {
-    doc = Json::parse(jsonText);
-  } catch (const Json::exception& e) {  // syntax errors, and numbers beyond a float's range
+    doc = engine::ParseJsonTextAs<Json>(jsonText);
+  } catch (const engine::JsonTextError& e) {  // syntax errors, numbers beyond a float's range, too deep
     throw TableSourceError(sourceName + ": not valid JSON: " + e.what());
   }
   if (!doc.is_array()) throw TableSourceError(sourceName + ": must be an array of rows");

@@ -72,16 +72,28 @@ void UISteeringWheel::PointerUp() {
   isStartPointDown = keyHeld_;
 }
 
+// The rates and the ramp are chosen together: from the centre, the default lock after the hold time.
+static_assert(UISteeringWheel::KeyTurnAngle(UISteeringWheel::kKeyFullLockSeconds) > 529.99f &&
+              UISteeringWheel::KeyTurnAngle(UISteeringWheel::kKeyFullLockSeconds) < 530.01f);
+
 void UISteeringWheel::SetAngle(int direction) {
   if (direction == 0) {
     if (keyHeld_) isStartPointDown = pointerPressed_ && isStartPointDown;
     keyHeld_ = false;
+    keyDirection_ = 0;
+    keyHeldSeconds_ = 0.0f;
     return;
   }
+  if (direction != keyDirection_) keyHeldSeconds_ = 0.0f;
   keyHeld_ = true;
+  keyDirection_ = direction;
   isStartPointDown = true;
+  // The step is the profile's gain over this frame, so the same hold turns the wheel as far at
+  // any frame rate.
   const float dt = engine::App::Current().time().deltaTime;
-  totalAngle = std::clamp(totalAngle + static_cast<float>(direction) * kKeyTurnSpeed * dt, -MaxorMinAngle, MaxorMinAngle);
+  const float step = KeyTurnAngle(keyHeldSeconds_ + dt) - KeyTurnAngle(keyHeldSeconds_);
+  keyHeldSeconds_ += dt;
+  totalAngle = std::clamp(totalAngle + static_cast<float>(direction) * step, -MaxorMinAngle, MaxorMinAngle);
 }
 
 void UISteeringWheel::Update() {

@@ -3,7 +3,9 @@
 // lock of MaxorMinAngle degrees each way; let go, it returns to the centre by a fixed share of
 // its angle each frame (faster once the car moves). Each frame the wheel's angle is mapped onto
 // 45 degrees of road-wheel angle and split between the two front wheels by Ackermann geometry;
-// the cabin's steering wheel turns with it. A and D turn it from the keyboard.
+// the cabin's steering wheel turns with it. A and D turn it from the keyboard: slowly at first, so
+// a tap turns it a little, then faster, so a hold reaches the lock in kKeyFullLockSeconds; let go,
+// it returns as it does when the pointer lets go.
 //
 // Angles are degrees, positive clockwise on screen (steering right). Pointer positions are
 // screen pixels, y up.
@@ -36,7 +38,20 @@ class UISteeringWheel : public engine::Component,
 
   static constexpr float kDeadZonePixels = 10.0f;  // pointer this close to the centre does not turn it
   static constexpr float kRoadWheelLock = 45.0f;   // degrees of road-wheel angle at full lock
-  static constexpr float kKeyTurnSpeed = 1000.0f;  // degrees a second while A or D is held
+  // Keyboard steering: the turn rate rises from kKeyStartRate to kKeyFullRate over the first
+  // kKeyRampSeconds of a hold, then stays; from the centre that is the full 530-degree lock after
+  // kKeyFullLockSeconds.
+  static constexpr float kKeyStartRate = 120.0f;    // degrees a second when a key goes down
+  static constexpr float kKeyFullRate = 400.0f;     // degrees a second once the ramp is over
+  static constexpr float kKeyRampSeconds = 0.5f;    // s
+  static constexpr float kKeyFullLockSeconds = 1.5f;  // s, centre to 530 degrees
+  // How far a key held for `seconds` has turned the wheel, degrees (the rate's integral).
+  static constexpr float KeyTurnAngle(float seconds) {
+    if (seconds <= 0.0f) return 0.0f;
+    const float ramp = seconds < kKeyRampSeconds ? seconds : kKeyRampSeconds;
+    const float rising = kKeyStartRate * ramp + (kKeyFullRate - kKeyStartRate) * ramp * ramp / (2.0f * kKeyRampSeconds);
+    return rising + kKeyFullRate * (seconds > kKeyRampSeconds ? seconds - kKeyRampSeconds : 0.0f);
+  }
 
   const char* TypeName() const override { return "UISteeringWheel"; }
   static void Reflect(engine::TypeBuilder<UISteeringWheel>& t);
@@ -53,7 +68,8 @@ class UISteeringWheel : public engine::Component,
   void rotaetObject();
   // The unsigned angle in degrees between startVec and the pointer's offset from the centre.
   float PointerAngle(engine::Vec2 position) const;
-  // Turns the wheel by keys: -1 left, +1 right, 0 none held (frees the wheel again).
+  // Turns the wheel by keys over this frame: -1 left, +1 right, 0 none held (frees the wheel
+  // again). A new key, or the other one, starts the ramp afresh.
   void SetAngle(int direction);
 
   // The pointer steps for a screen position (pixels, y up).
@@ -73,5 +89,7 @@ class UISteeringWheel : public engine::Component,
 
  private:
   bool keyHeld_ = false;         // A or D turns the wheel
+  int keyDirection_ = 0;         // the key held: -1 A, +1 D
+  float keyHeldSeconds_ = 0.0f;  // s, how long that key has been held
   bool pointerPressed_ = false;  // a pointer is down on the wheel
 };

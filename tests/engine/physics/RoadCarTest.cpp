@@ -93,6 +93,35 @@ TEST(RoadCar, WheelsSpinWithTorqueAndBrakesStopThemWithoutReversing) {
   EXPECT_EQ(rear.State().spinAngle, angle) << "a braked wheel stays put";
 }
 
+TEST(RoadCar, BrakedRearWheelsNeverSpinBackwardsWhileTheCarRollsForwards) {
+  // Cornering shares a tyre's grip between along and across: a brake that kept all of its torque
+  // where the tyre could no longer pass it on would drive the wheel backwards.
+  struct Case {
+    float steer;  // degrees
+    float kmh;
+  };
+  for (const Case c : {Case{0.0f, 5.0f}, Case{20.0f, 50.0f}, Case{35.0f, 5.0f}, Case{35.0f, 20.0f}, Case{35.0f, 50.0f}}) {
+    SCOPED_TRACE(testing::Message() << "steer " << c.steer << " from " << c.kmh << " km/h");
+    PhysicsWorld world;
+    MakeGround(world);
+    const TestCar car = MakeTestCar(world, {0.0f, -0.06f, 0.0f});
+    Simulate(world, 1.0f);
+    car.Rear(world, 600.0f, 0.0f);
+    for (int i = 0; i < 2000 && car.Speed(world) < c.kmh * kKmh; ++i) world.Step();
+    car.Steer(world, c.steer);
+    car.Rear(world, 0.0f, 1100.0f);
+    int backwards = 0;
+    for (int i = 0; i < 300; ++i) {
+      world.Step();
+      for (int w = 2; w < 4; ++w) {
+        if (car.Wheel(world, w).State().angularVelocity < 0.0f && car.ForwardSpeed(world) > 0.0f) ++backwards;
+      }
+    }
+    EXPECT_EQ(backwards, 0) << "steps of a rear wheel spinning backwards";
+    EXPECT_LT(car.Speed(world), 0.01f) << "and the car stops";
+  }
+}
+
 TEST(RoadCar, SteeringTurnsTheTyresRight) {
   PhysicsWorld world;
   MakeGround(world);
@@ -167,6 +196,52 @@ TEST_P(RoadCarOnSlope, RollsWithoutBrakes) {
 
 INSTANTIATE_TEST_SUITE_P(Facing, RoadCarOnSlope,
                          ::testing::Values(SlopeCase{"Uphill", 0.0f}, SlopeCase{"Downhill", 180.0f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A car that already rolls down the slope, forwards or backwards, is braked: the brakes must
+// stop it as they stop a car on the flat and then hold it, not let it creep down at a pace
+// that the wheels' spin soaks up.
+struct RollingCase {
+  const char* name;
+  float yaw;  // 0 faces uphill (it rolls down backwards), 180 downhill (forwards)
+  float kmh;  // the roll when the brake goes on
+};
+
+class RoadCarRollingOnSlope : public ::testing::TestWithParam<RollingCase> {};
+
+TEST_P(RoadCarRollingOnSlope, BrakesStopItWithinASecondAndHoldIt) {
+  const RollingCase& c = GetParam();
+  PhysicsWorld world;
+  MakeGround(world, Vec3{0.0f}, Slope());
+  const TestCar car = MakeTestCar(world, Vec3{0.0f}, Slope() * EulerToQuat({0.0f, c.yaw, 0.0f}));
+  car.Rear(world, 0.0f, 1500.0f);
+  Simulate(world, 1.0f);
+  car.Rear(world, 0.0f, 0.0f);
+  for (int i = 0; i < 500 && car.Speed(world) < c.kmh * kKmh; ++i) world.Step();
+  ASSERT_GE(car.Speed(world), c.kmh * kKmh) << "it rolls down on free wheels";
+  const float downhill = c.yaw == 0.0f ? -1.0f : 1.0f;
+  EXPECT_GT(car.ForwardSpeed(world) * downhill, 0.0f) << "rolling the way the case says";
+
+  car.Rear(world, 0.0f, 1100.0f);  // the player's car's rear brakes
+  float stoppedAfter = -1.0f;
+  for (int i = 0; i < 100 && stoppedAfter < 0.0f; ++i) {
+    world.Step();
+    if (car.Speed(world) < 0.01f) stoppedAfter = static_cast<float>(i + 1) * PhysicsWorld::kFixedStep;
+  }
+  ASSERT_GT(stoppedAfter, 0.0f) << "still rolling at " << car.Speed(world) << " m/s after a second";
+  Simulate(world, 0.5f);
+  const Vec3 held = car.Body(world).Position();
+  Simulate(world, 30.0f);
+  EXPECT_LT(glm::length(car.Body(world).Position() - held), 0.01f) << "drift over 30 s (m)";
+  EXPECT_LT(car.Speed(world), 0.01f);
+  EXPECT_EQ(car.Wheel(world, 2).State().angularVelocity, 0.0f) << "the brake holds the wheel";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RoadCarRollingOnSlope,
+                         ::testing::Values(RollingCase{"BackwardsAt2Kmh", 0.0f, 2.0f},
+                                           RollingCase{"BackwardsAt5Kmh", 0.0f, 5.0f},
+                                           RollingCase{"ForwardsAt2Kmh", 180.0f, 2.0f},
+                                           RollingCase{"ForwardsAt5Kmh", 180.0f, 5.0f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RoadCar, FirstGearTorqueClimbsTheSlope) {

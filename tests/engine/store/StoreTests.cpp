@@ -40,6 +40,29 @@ TEST(SaveStore, AnInterruptedSaveNeverLeavesATruncatedRecord) {
   EXPECT_EQ(SaveStore::Load("Data")["Gold"], 3);
 }
 
+namespace {
+// While one save is writing, another writer saves the same record from start to end.
+void RivalSaveProbe(const char* step) {
+  static bool inside = false;
+  if (inside || std::string(step) != "write") return;
+  inside = true;
+  SaveStore::Save("Data", {{"Gold", 2}, {"text", std::string(5000, 'y')}});
+  inside = false;
+}
+}  // namespace
+
+TEST(SaveStore, TwoWritersSavingAtOnceLeaveOneWholeRecord) {
+  const auto dir = testsupport::ScratchFolder();
+  DataFolder::SetPersistent(dir);
+  SetAtomicWriteProbe(RivalSaveProbe);
+  const nlohmann::json mine = {{"Gold", 1}};
+  EXPECT_NO_THROW(SaveStore::Save("Data", mine));
+  SetAtomicWriteProbe(nullptr);
+  EXPECT_EQ(SaveStore::Load("Data"), mine) << "the save that finished last is the record, whole";
+  for (const auto& entry : std::filesystem::directory_iterator(dir))
+    EXPECT_NE(entry.path().extension(), ".tmp") << entry.path() << " left behind";
+}
+
 TEST(SaveStore, KeysAreCheckedAndBadFilesAreKeptAside) {
   const auto dir = testsupport::ScratchFolder();
   DataFolder::SetPersistent(dir);

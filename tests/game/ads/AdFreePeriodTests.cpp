@@ -71,6 +71,18 @@ TEST_F(AdFreeTest, FourVideosSurviveARestartAndTheFifthStartsThePeriod) {
   EXPECT_TRUE(record().isRemoveAD);
 }
 
+// A count already at five with no period running (the save of the period's start failed): the
+// next video starts the period, and the count goes no higher.
+TEST_F(AdFreeTest, TheCountStopsAtTheVideosThatStartThePeriod) {
+  record().RemoveAdShowCount = 5;
+  InitAds();
+  UIRemoveAdPanel& panel = OpenRemoveAd();
+  WatchOneThroughPanel(panel);
+  EXPECT_TRUE(record().isRemoveAD);
+  EXPECT_EQ(record().RemoveAdShowCount, 5);
+  EXPECT_EQ(panel.adProcessTxt->text, "5/5");
+}
+
 TEST_F(AdFreeTest, ThePeriodEndsAtTwoHoursOnTheLocalClockAndSaysSoOnTheOpenPanel) {
   // (seconds since the start, still running, time left shown)
   struct Case {

@@ -3,8 +3,11 @@
 // rig, the home screen closed and the game screen open, the player's car launched on a start
 // mark at the origin in the road-test mode, and the test panel "ScriptTestPanel" (a button that
 // hides the panel, a code field that closes it once it holds "1234", an inactive button and a
-// covered one).
+// covered one). ROADTEST_STAGE_NONFINITE_AT in the environment breaks the car's state on purpose
+// (below).
+#include <cstdlib>
 #include <iostream>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -14,6 +17,7 @@
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/panels/PanelManager.h"
 #include "engine/physicsscene/BoxCollider.h"
+#include "engine/physicsscene/Rigidbody.h"
 #include "engine/serial/Document.h"
 #include "engine/store/AtomicFile.h"
 #include "engine/tasks/Scheduler.h"
@@ -87,6 +91,18 @@ void Stage() {
     return {engine::ReadObjectDocumentText(engine::ReadWholeFile(file), file.string()), nullptr};
   });
   panels.Open<ScriptTestPanel>();
+
+  // ROADTEST_STAGE_NONFINITE_AT=S: at S game seconds the car's velocity becomes infinite, as a
+  // state gone bad half-way through a drive would make it, and the physics refuses it.
+  if (const char* at = std::getenv("ROADTEST_STAGE_NONFINITE_AT")) {
+    const double when = std::atof(at);
+    app.AddStageHook(engine::FrameStage::Tasks, [when] {
+      if (engine::App::Current().time().time < when) return;
+      CarControler* car = CarControler::InstanceNotAutoCreate();
+      if (engine::Rigidbody* body = car ? car->rigidbodyCar.Get() : nullptr)
+        body->SetVelocity({std::numeric_limits<float>::infinity(), 0.0f, 0.0f});
+    });
+  }
 }
 
 }  // namespace

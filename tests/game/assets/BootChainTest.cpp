@@ -200,5 +200,51 @@ TEST_F(BootChain, ADamagedEmptyOrMissingBundleStopsTheStartNamingTheFileAndTheCh
   }
 }
 
+TEST_F(BootChain, AShippedFileTooDeepOrBeyondRangeStopsTheStartNamingIt) {
+  const fs::path from = testsupport::BuiltDataFolder() / "Packages" / "DefaultPackage";
+  std::string manifestName;
+  for (const auto& entry : fs::directory_iterator(from))
+    if (entry.path().extension() == ".json") manifestName = entry.path().filename().string();
+  ASSERT_FALSE(manifestName.empty()) << "no package manifest in the build";
+  struct Case {
+    const char* name;
+    const char* folder;  // of the data folder, copied so that `file` can be replaced
+    std::string file;
+    std::string text;
+    const char* says;
+  };
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  const std::vector<Case> cases{
+      {"manifest-overflow", "Packages/DefaultPackage", manifestName, R"({"packageName":"DefaultPackage","size":1e400})",
+       "number overflow parsing '1e400'"},
+      {"manifest-deep", "Packages/DefaultPackage", manifestName, "{\"bundles\":" + deep + "}", "nested deeper than"},
+      {"boot-scene-deep", "Boot", "Boot.json", "{\"roots\":" + deep + "}", "nested deeper than"},
+      {"tip-overlay-deep", "Boot", "UITip.json", "{\"name\":\"UITip\",\"children\":" + deep + "}", "nested deeper than"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path data = root / c.name;
+    const fs::path folder = data / c.folder;
+    // Each level down to the file is a folder of links, so only the file itself is new.
+    std::vector<std::string> levels;
+    for (const auto& part : fs::path(c.folder)) levels.push_back(part.string());
+    fs::path at = data, source = testsupport::BuiltDataFolder();
+    for (std::size_t i = 0; i <= levels.size(); ++i) {
+      MirrorFolder(source, at, {i < levels.size() ? levels[i] : c.file});
+      if (i < levels.size()) {
+        source /= levels[i];
+        at /= levels[i];
+      }
+    }
+    std::ofstream(folder / c.file) << c.text;
+    const Result r = Boot(data, std::string(c.name) + "-run");
+    EXPECT_EQ(r.code, 1);
+    EXPECT_THAT(r.errors, HasSubstr(std::string(c.folder) == "Boot" ? "the boot scene cannot be read" : "start-up failed"));
+    EXPECT_THAT(r.errors, HasSubstr(c.file));
+    EXPECT_THAT(r.errors, HasSubstr(c.says));
+    EXPECT_EQ(r.bootFrame, -1);
+  }
+}
+
 }  // namespace
 }  // namespace assettest

@@ -5,6 +5,7 @@
 #include "GameTestFixture.h"
 #include "engine/core/Log.h"
 #include "engine/store/SaveStore.h"
+#include "engine/store/Settings.h"
 #include "engine/tasks/Awaiters.h"
 #include "engine/tasks/Scheduler.h"
 #include "game/core/CheckNetWork.h"
@@ -93,6 +94,39 @@ TEST_F(BootTest, AFailureAtStepKStartsNoLaterStepAndIsKeptForTheLoadingScreen) {
     EXPECT_FLOAT_EQ(lastProgress, k == 1 ? -1.0f : static_cast<float>(k - 1) / 3.0f);
     EXPECT_EQ(CheckNetWork::InstanceNotAutoCreate(), nullptr) << "the watchdog never starts";
   }
+  Main::onBootFailed = nullptr;
+}
+
+TEST_F(BootTest, AFailureOfAnyKindAnywhereInTheStartUpTakesTheFailedStart) {
+  engine::tasks::Scheduler::Get().SetFailureHandler([](const std::string&, std::exception_ptr) {});
+  std::string shown;
+  Main::onBootFailed = [&](const std::string& e) { shown = e; };
+
+  // A task that throws what is no standard exception.
+  Main::bootError.clear();
+  auto state = std::make_shared<BootState>();
+  state->taskList.push_back(Deferred([]() -> Task<void> {
+    co_await engine::tasks::WaitFrames{1};
+    throw 42;
+  }));
+  state->totalTaskCount = 1;
+  engine::tasks::Scheduler::Get().Forget(Main::RunStartUp(state));
+  app->RunFrames(10);
+  EXPECT_FALSE(Main::bootError.empty());
+  EXPECT_EQ(shown, Main::bootError);
+
+  // A step before the task list: the analytics start reads the settings.
+  Main::bootError.clear();
+  shown.clear();
+  engine::Settings::Declare({{"analytics.key", "", [](const std::string&) -> bool { throw std::runtime_error("settings broke"); }, "", false}});
+  engine::Settings::Override("analytics.key", "k");
+  engine::tasks::Scheduler::Get().Forget(Main::StartInit(std::make_shared<BootState>()));
+  app->RunFrames(10);
+  engine::Settings::Declare({});
+  engine::Settings::ClearOverrides();
+  EXPECT_EQ(Main::bootError, "settings broke");
+  EXPECT_EQ(shown, Main::bootError);
+  EXPECT_FALSE(Main::bootDone);
   Main::onBootFailed = nullptr;
 }
 

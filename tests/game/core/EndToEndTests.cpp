@@ -31,11 +31,20 @@ TEST(BootEndToEnd, HeadlessRunBootsRunsAndQuitsThroughTheSavePath) {
   const auto data = nlohmann::json::parse(in);
   EXPECT_EQ(data["carData"]["currentCarItemId"], 1001);
 
-  // A damaged record: the game still starts and quits normally, and keeps the bad file.
-  std::ofstream(dir / "Data.json") << "{{{";
-  ASSERT_EQ(RunGame("--headless --frames 30 --data-dir " + dir.string()), 0);
-  EXPECT_TRUE(std::filesystem::exists(dir / "Data.bad-1.json"));
-  EXPECT_TRUE(std::filesystem::exists(dir / "Data.json"));
+  // A damaged record: the game still starts and quits normally, keeps the bad file and says
+  // where on standard error, with or without the debug log.
+  const auto err = dir / "stderr.txt";
+  for (const char* debug : {"", " --debug"}) {
+    SCOPED_TRACE(*debug ? "with --debug" : "without --debug");
+    std::filesystem::remove(dir / "Data.bad-1.json");
+    std::ofstream(dir / "Data.json") << "{{{";
+    ASSERT_EQ(RunGame("--headless --frames 30 --data-dir " + dir.string() + debug, "", err), 0);
+    EXPECT_TRUE(std::filesystem::exists(dir / "Data.bad-1.json"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "Data.json"));
+    std::ifstream in(err);
+    const std::string text(std::istreambuf_iterator<char>(in), {});
+    EXPECT_NE(text.find((dir / "Data.bad-1.json").string()), std::string::npos) << text;
+  }
 }
 
 TEST(BootEndToEnd, ARecordPathThatIsAPipeNeitherHangsTheBootNorStopsIt) {

@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/game/core/UnwritableFolder.h"
+#include "tests/support/AdStandIn.h"
 #include "tests/support/GameRun.h"
 
 namespace {
@@ -46,17 +48,18 @@ TEST(FlowEndToEnd, TheBootEndsOnTheHomeScreenWithItsMusic) {
 }
 
 // Without a network the home screen does not stay: the game quits at its opening, says why on
-// standard error and logs the reason, long before the run's time is up.
+// standard error and logs the reason, long before the run's time is up. The quit is the log's
+// last line, though the home screen goes on opening after it.
 TEST(FlowEndToEnd, TheHomeScreenQuitsWhenNoNetworkIsReachable) {
   std::string errors;
-  const auto events = RunGame(json::array({kHome, {{"hold", 30}}}), "offline", "--seconds 60 --set network=off", &errors);
-  const long home = Find(events, Panel("UIHomePanel", "open"));
+  const auto events = RunGame(json::array({{{"hold", 30}}}), "offline", "--seconds 60 --set network=off", &errors);
+  const long music = Find(events, {{"event", "sound"}, {"clip", "背景音乐"}, {"kind", "music"}});
   const long quit = Find(events, {{"event", "quit"}});
-  ASSERT_GE(home, 0);
+  ASSERT_GE(music, 0) << "the home screen opened";
   ASSERT_GE(quit, 0);
   EXPECT_EQ(events[static_cast<std::size_t>(quit)].value("reason", ""), "offline");
-  EXPECT_EQ(Find(events, {{"event", "quit"}}, quit + 1), -1) << "one quit";
-  EXPECT_EQ(events[static_cast<std::size_t>(quit)]["frame"], events[static_cast<std::size_t>(home)]["frame"])
+  EXPECT_EQ(static_cast<std::size_t>(quit), events.size() - 1) << "nothing after the quit";
+  EXPECT_EQ(events[static_cast<std::size_t>(quit)]["frame"], events[static_cast<std::size_t>(music)]["frame"])
       << "as the home screen opens";
   EXPECT_NE(errors.find("no network is reachable"), std::string::npos) << errors;
 }
@@ -258,6 +261,71 @@ TEST(FlowEndToEnd, TheFailedPanelsWaysOnAndItsInterstitialOnEverySecondFailure) 
   EXPECT_GT(Find(events, {{"event", "scene"}, {"name", "Game1"}}, again), again);
   EXPECT_GT(Find(events, {{"event", "scene"}, {"name", "Animation"}}, backHome), backHome);
   EXPECT_GT(Find(events, {{"event", "mode"}, {"value", "Animation"}}, backHome), backHome);
+}
+
+}  // namespace
+
+namespace {
+
+// Home pressed on the failed panel as soon as it opens, while the failure's reason shows and
+// the closing tip waits behind it: neither shows over the home screen. (The failure: full
+// throttle from the start mark, straight on out of the course.)
+TEST(FlowEndToEnd, NoTipOfTheDriveShowsAfterItHasEnded) {
+  const json steps = json::array({kHome, {{"hold", 1}}, {{"click", "UIHomePanel/SubjectTwoButton"}},
+                                  {{"until", {{"event", "sound"}, {"clip", "开始考试，请起步"}}}, {"timeout", 30}},
+                                  {{"throttle", true}}, {{"until", Panel("UIGameOverPanel", "open")}, {"timeout", 60}},
+                                  {{"click", "UIGameOverPanel/BackHomeBtn"}}, kHome, {{"hold", 4}}, {{"action", "quit"}}});
+  const auto events = RunGame(steps, "quick-home");
+  const long failed = Find(events, {{"event", "state"}, {"value", "GameOver"}});
+  const long back = Find(events, {{"event", "analytics"}, {"name", "s_clickbackhome"}});
+  const long home = Find(events, Panel("UIHomePanel", "open"), back);
+  ASSERT_GE(failed, 0);
+  ASSERT_GT(back, failed);
+  ASSERT_GT(home, back);
+  EXPECT_GE(Find(events, {{"event", "tip"}, {"text", "离开考试区域，成绩不合格！"}}), 0) << "the failure says why";
+  const long late = Find(events, {{"event", "tip"}}, back);
+  EXPECT_EQ(late, -1) << "a tip after home was pressed: " << events[static_cast<std::size_t>(std::max(0L, late))].dump();
+}
+
+// A data folder where nothing can be written, from the start: the settings popup closed twice
+// and a rewarded video watched each save and fail, and the game plays on to its quit step. Each
+// failed save shows the tip; standard error says it once; the quit save keeps its rule (said,
+// exit status 1).
+TEST(FlowEndToEnd, SavesThatFailDuringPlayNeverEndTheGame) {
+  const auto dir = testsupport::ScratchFolder() / "unwritable";
+  recordtest::UnwritableFolder data(recordtest::UnwritableFolder::Kind::ReadOnly);
+  ASSERT_TRUE(data.unavailable().empty()) << data.unavailable();
+  data.Break();
+  std::filesystem::create_directories(dir);
+  std::filesystem::create_symlink(data.path(), dir / "data");
+  const json settings = json::array({{{"click", "UIHomePanel/SetButton"}, {"wait", 0.5}},
+                                     {{"click", "UISettingPanel/CloseButton"}, {"wait", 0.5}}, {{"hold", 2}}});
+  json steps = json::array({kHome, {{"hold", 1}}});
+  for (int i = 0; i < 2; ++i)
+    for (const json& s : settings) steps.push_back(s);
+  for (const json& s : json::array({{{"click", "UIHomePanel/RemoveAdBtn"}, {"wait", 0.5}},
+                                    {{"click", "UIRemoveAdPanel/ShowRewardAdBtn"}, {"wait", 0.5}},
+                                    {{"until", {{"event", "ad"}, {"kind", "reward"}, {"action", "reward"}}}, {"timeout", 10}},
+                                    {{"hold", 3}}, {{"action", "quit"}}}))
+    steps.push_back(s);
+  const auto run = testsupport::RunScriptIn(
+      steps, dir,
+      {.arguments = std::string("--set network=on --seconds 60 --set ads.videoSeconds=1 --set ads.key=") + testsupport::kTestAdKey});
+  EXPECT_EQ(run.status, 1) << "the quit save failed: " << run.errors;
+  const auto quits = run.Of("quit", "reason");
+  ASSERT_EQ(quits.size(), 1u) << run.errors;
+  EXPECT_EQ(quits[0], "script") << "the game played on to its quit step";
+  long tips = 0;
+  for (const std::string& text : run.Of("tip", "text")) tips += text == "存档失败，进度未能保存" ? 1 : 0;
+  EXPECT_EQ(tips, 3) << "one tip for each failed save";
+  const std::string record = (dir / "data" / "Data.json").string();
+  std::size_t said = 0;
+  for (std::size_t at = run.errors.find("the record could not be saved to " + record); at != std::string::npos;
+       at = run.errors.find("the record could not be saved to", at + 1))
+    ++said;
+  EXPECT_EQ(said, 1u) << run.errors;
+  EXPECT_NE(run.errors.find(data.cause()), std::string::npos) << run.errors;
+  EXPECT_NE(run.errors.find("could not be saved at quit"), std::string::npos) << run.errors;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -63,15 +64,32 @@ void ExpectPassedInOrder(const DriveRun& run, const std::vector<ItemTexts>& item
   EXPECT_EQ(states.back(), "Vectory");
 }
 
-TEST(ExamDrive, TheWholeClosedGroundTestPasses) {
-  const DriveRun run = RunScript(ReadJson(kDrives / "Game1Good.json"), "game1");
-  ExpectPassedInOrder(run, {
-                               {"CFTC", "开始侧方位停车！", "开始侧方位停车", "侧方停车合格！"},
-                               {"BPQB", "开始半坡起步！", "开始半坡起步", "半坡起步停车合格！"},
-                               {"QXXS", "开始曲线行驶！", "开始曲线行驶", ""},
-                               {"ZJZW", "开始直角转弯！", "开始直角转弯", ""},
-                               {"DCRK", "开始倒车入库！", "开始倒车入库", "倒车入库合格！"},
-                           });
+// The good drive passes in every car of the car table: each run starts from a saved record
+// that holds the car.
+TEST(ExamDrive, TheWholeClosedGroundTestPassesInEveryCar) {
+  const json script = ReadJson(kDrives / "Game1Good.json");
+  const auto base = testsupport::ScratchFolder();
+  std::vector<std::pair<int, std::future<DriveRun>>> runs;
+  for (const json& row : ReadJson(testsupport::SourcePath("content/tables/lb_caritem.json"))) {
+    const int id = row["Id"].get<int>();
+    const auto dir = base / ("game1_" + std::to_string(id));
+    std::filesystem::create_directories(dir / "data");
+    std::ofstream(dir / "data" / "Data.json") << json{{"carData", {{"currentCarItemId", id}}}}.dump();
+    runs.emplace_back(id, std::async(std::launch::async, [&script, dir] { return RunScriptIn(script, dir); }));
+  }
+  ASSERT_GE(runs.size(), 3u);
+  for (auto& [id, future] : runs) {
+    SCOPED_TRACE("car " + std::to_string(id));
+    const DriveRun run = future.get();
+    EXPECT_NE(run.record.find("\"currentCarItemId\": " + std::to_string(id)), std::string::npos) << "driven in that car";
+    ExpectPassedInOrder(run, {
+                                 {"CFTC", "开始侧方位停车！", "开始侧方位停车", "侧方停车合格！"},
+                                 {"BPQB", "开始半坡起步！", "开始半坡起步", "半坡起步停车合格！"},
+                                 {"QXXS", "开始曲线行驶！", "开始曲线行驶", ""},
+                                 {"ZJZW", "开始直角转弯！", "开始直角转弯", ""},
+                                 {"DCRK", "开始倒车入库！", "开始倒车入库", "倒车入库合格！"},
+                             });
+  }
 }
 
 // The same good drive passes in every car of the table (chosen in the saved record), whose

@@ -66,8 +66,9 @@ const Path kLeftTurn = Join(Join({{NB - 8.0f, E_LEFT}}, Arc(NB - 8.0f, E_LEFT + 
 const float kUTurnRadius = (W_OUT - E_KERB) / 2.0f;
 const Path kUTurn = Join(Join({{-525.0f, W_OUT}}, Arc(-525.0f, W_OUT - kUTurnRadius, kUTurnRadius, 90.0f, 270.0f, 12)),
                          {{-490.0f, E_KERB}});
-// Four stops along the closed ground's curve, on its first arc of radius 7.5 around (3, 30.5).
-const Path kCurve = Arc(3.0f, 30.5f, 7.5f, 90.0f, 130.0f, 4);
+// Four stops along the closed ground's curve, on its first arc (radius 7.5 around (3, 30.5)),
+// a little inside its middle so that the body stays clear of both lines.
+const Path kCurve = Arc(3.0f, 30.5f, 7.3f, 90.0f, 130.0f, 4);
 
 enum class Ends {
   Failed,    // the tip, the failure prompt once, the failed panel once, the score
@@ -202,17 +203,50 @@ std::vector<Fault> Faults() {
   f.push_back({"an item entered while one is judged", false,
                {Drive({{22.5f, -53.0f}}, 5.0f), Teleport(22.5f, -29.5f, 0.0f, 0.09f), Drive({{22.5f, -23.0f}}, 5.0f)},
                "离开考试区域，成绩不合格！", Ends::Failed, kEndTip});
-  f.push_back({"side parking left by its exit", false, {Drive({{22.5f, -53.0f}, {22.5f, -31.0f}}, 9.0f, true)}, "请返回考试区域！",
+  f.push_back({"side parking left by its exit", false, {Drive({{22.85f, -50.0f}, {22.6f, -31.0f}}, 9.0f, true)}, "请返回考试区域！",
                Ends::TipOnly, "", {}});
   f.push_back({"an exit crossed between items", false, {Teleport(22.5f, -40.0f, 0.0f, 0.09f), Drive({{22.5f, -30.0f}}, 5.0f, true)},
                "请返回下个项目的考试区域！", Ends::Failed, kEndTip});
   f.push_back({"the curve left straight on", false, {Teleport(9.5f, 38.0f, -90.0f, 0.09f), Drive({{4.0f, 38.0f}, {-8.0f, 38.0f}}, 5.0f)},
                "停车位置触碰到边界，扣100分！", Ends::Failed, kEndTip});
-  f.push_back({"side parking on the bay's back line", false,
-               {Drive({{22.5f, -58.5f}, {22.6f, -56.5f}, {23.2f, -54.5f}, {24.3f, -52.5f}, {25.2f, -50.5f}, {26.15f, -48.5f},
-                       {26.15f, -46.5f}, {26.15f, -44.3f}},
-                      5.0f, true)},
-               "停车位置触碰到白色边界！", Ends::Failed, kEndTip});
+  // Past the side bay, then back into it on an S that ends at x.
+  auto intoTheSideBay = [](float x) {
+    Path s;
+    for (int i = 1; i <= 10; ++i)
+      s.push_back({23.5f + (x - 23.5f) * (1.0f - std::cos(3.14159265f * static_cast<float>(i) / 10.0f)) / 2.0f,
+                   -40.8f - 0.66f * static_cast<float>(i)});
+    s.push_back({x, -47.9f});
+    return std::vector<json>{Drive({{22.7f, -58.0f}, {22.85f, -54.0f}, {23.3f, -48.0f}, {23.5f, -44.0f}, {23.5f, -40.0f}}, 6.0f, true),
+                             Gear("R"), Drive(Join({{23.5f, -40.8f}}, s), 3.0f, true)};
+  };
+  f.push_back({"side parking with the wheels over the bay's back line", false, intoTheSideBay(27.5f), "停车位置触碰到白色边界！",
+               Ends::Failed, kEndTip});
+  f.push_back({"side parking half on the lane", false, intoTheSideBay(25.3f), "停车位置触碰到白色边界！", Ends::Failed, kEndTip});
+  // Into reverse parking, past the bays, then back into the bay whose centre line is x.
+  auto intoAReverseBay = [](float x) {
+    const Path lane = Join(Join({{-38.0f, -30.0f}, {-38.0f, -57.0f}}, Arc(-31.5f, -57.0f, 6.5f, 180.0f, 270.0f, 10)),
+                           {{-25.0f, -63.6f}, {x + 7.0f, -63.9f}, {x + 8.0f, -63.9f}});
+    return std::vector<json>{Teleport(-38.0f, -14.0f, 180.0f, 0.09f), Drive(lane, 8.0f, true), Gear("R"),
+                             Drive(Join(Join({{x + 6.5f, -63.9f}, {x + 4.0f, -63.9f}}, Arc(x + 4.0f, -67.9f, 4.0f, 90.0f, 180.0f, 10)),
+                                        {{x, -69.0f}, {x, -70.35f}}),
+                                   3.0f, true)};
+  };
+  f.push_back({"reverse parking in the neighbouring bay", false, intoAReverseBay(-22.95f), "停车位置触碰到边界，扣100分！", Ends::Failed,
+               kEndTip});
+  // The closed ground is a road: an item is reached only along it, and left only by its exit.
+  f.push_back({"straight from the start to reverse parking", false, {Drive({{21.0f, -57.0f}, {10.0f, -62.0f}, {-20.0f, -64.0f}}, 8.0f)},
+               "停车位置触碰到边界，扣100分！", Ends::Failed, kEndTip});
+  f.push_back({"the hill passed beside the ramp", false,
+               {Teleport(22.5f, -29.5f, 0.0f, 0.09f), Drive({{21.5f, -26.0f}, {18.0f, -20.0f}, {18.0f, 10.0f}, {22.5f, 20.0f}}, 8.0f)},
+               "停车位置触碰到边界，扣100分！", Ends::Failed, kEndTip});
+  f.push_back({"the curve left after its entry, its exit reached round the outside", false,
+               {Teleport(9.5f, 38.0f, -90.0f, 0.09f),
+                Drive({{6.0f, 38.0f}, {5.2f, 40.5f}, {5.0f, 44.0f}, {-4.0f, 45.0f}, {-14.0f, 42.0f}, {-21.0f, 34.0f}, {-21.0f, 26.0f},
+                       {-17.0f, 23.0f}},
+                      5.0f)},
+               "停车位置触碰到边界，扣100分！", Ends::Failed, kEndTip});
+  f.push_back({"side parking skipped along the road", false, {Drive({{22.85f, -50.0f}, {22.6f, -34.0f}, {22.5f, -22.0f}}, 9.0f)},
+               "离开考试区域，成绩不合格！", Ends::Failed, kEndTip});
   f.push_back({"hill start stopped past the target", false, {Teleport(22.5f, -29.5f, 0.0f, 0.09f), Drive({{22.5f, -7.5f}}, 6.0f, true)},
                "停车位置过远，扣100分！", Ends::Failed, kEndTip});
   f.push_back({"hill start stopped on the side line", false,

@@ -50,9 +50,9 @@ TEST_F(JudgeMend, ACurveLeftUnfinishedDoesNotPassTheNextDrivesParkingByItsExit) 
   ASSERT_TRUE(judge().isAllTimeProject);
   Relaunch(Subject::SubjectTwo);  // the player goes home and drives again
   EXPECT_FALSE(judge().isAllTimeProject);
-  Enter(22.5f, 0.09f, -55.0f, 0.0f);  // side parking's entry
+  Enter(22.85f, 0.09f, -57.0f, 0.0f);  // side parking's entry
   ASSERT_EQ(state(), State::Testing);
-  Enter(22.5f, 0.09f, -34.0f, 0.0f);  // its exit, before parking
+  Enter(22.85f, 0.09f, -36.0f, 0.0f);  // its exit, before parking
   EXPECT_EQ(state(), State::Testing) << "still to be parked";
   EXPECT_TRUE(HasTip("请返回考试区域！"));
   EXPECT_FALSE(HasTip("项目合格！"));

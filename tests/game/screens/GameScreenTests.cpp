@@ -108,11 +108,18 @@ namespace {
 TEST_F(GameScreenTest, ThePhoneButtonWaitsForThePhonesAnimation) {
   SetMode(Subject::SaiDao);
   UIGamePanel& game = OpenGame();
+  // The first opening, of a phone made just now, pops in like every later one, and a second
+  // press meanwhile does not close it.
   Click(game.PhoneBtn.Get());
   UIPhonePanel* phone = panels().Get<UIPhonePanel>();
   ASSERT_NE(phone, nullptr);
+  EXPECT_TRUE(phone->isAnim);
+  EXPECT_LT(phone->transform().localScale().x, 0.5f) << "it starts small";
+  rig->RunSeconds(0.05);
+  Click(game.PhoneBtn.Get());
   ASSERT_TRUE(rig->RunUntil([&] { return !phone->isAnim; }, 3.0));
   EXPECT_TRUE(phone->isShown());
+  EXPECT_FLOAT_EQ(phone->transform().localScale().x, 1.0f);
 
   // Shown: a press pops it out; a press while it pops out is ignored, so it ends hidden.
   Click(game.PhoneBtn.Get());

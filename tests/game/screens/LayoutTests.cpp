@@ -1,10 +1,20 @@
 // The game screen and the in-drive settings laid out on screens of several shapes: every widget
-// on screen (inside the safe area where there is one) and no two widgets over each other.
+// on screen (inside the safe area where there is one), no two widgets over each other, the car
+// and the road ahead of it in the chase view clear of them all, and the navigation markers kept
+// off the mirrors and the driving controls.
 #include <string>
 #include <vector>
 
+#include <glm/common.hpp>
+
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/render/CameraMath.h"
 #include "game/screens/UIGameOverPanel.h"
+#include "game/taxi/NavigationTipManager.h"
+#include "game/vehicle/CarManager.h"
+#include "game/vehicle/cameras/GameCamera.h"
 #include "tests/game/screens/GameScreenFixture.h"
+#include "tests/support/FromContent.h"
 
 namespace gamescreentest {
 namespace {
@@ -37,6 +47,11 @@ void ExpectInside(const engine::ui::UiRect& r, const engine::ui::UiRect& area, c
   EXPECT_LE(r.yMax(), area.yMax() + 0.5f) << what;
 }
 
+// Every widget of the game screen, the driving controls and the mirrors among them.
+const std::vector<std::string> kWidgets = {"ScoreBox", "UISpeed", "FpsText", "ImageLeftMirror", "ImageRightMirror",
+                                           "turnLeftBtn", "warnBtn", "turnRightBtn", "SetingButton", "View", "PhoneBtn",
+                                           "SteeringWheel", "UIGear", "HandBrake", "Brake", "Throttle", "Caption"};
+
 // Pairwise apart and inside the area.
 void ExpectLaidOut(engine::Object& root, const std::vector<std::string>& widgets, const engine::ui::UiRect& area) {
   std::vector<engine::ui::UiRect> rects;
@@ -51,10 +66,7 @@ void ExpectLaidOut(engine::Object& root, const std::vector<std::string>& widgets
 TEST_F(GameScreenTest, TheGameScreenFitsScreensOfEveryShape) {
   SetMode(Subject::SaiDao);  // every widget shown
   UIGamePanel& game = OpenGame();
-  const std::vector<std::string> widgets = {
-      "ScoreBox", "UISpeed", "FpsText", "ImageLeftMirror", "ImageRightMirror", "turnLeftBtn", "warnBtn",
-      "turnRightBtn", "SetingButton", "View", "PhoneBtn", "SteeringWheel", "UIGear", "HandBrake", "Brake",
-      "Throttle", "Caption"};
+  const std::vector<std::string>& widgets = kWidgets;
   for (const Screen& s : kScreens) {
     SCOPED_TRACE(s.name);
     auto& ui = engine::ui::UiService::Get();
@@ -119,6 +131,135 @@ TEST_F(GameScreenTest, TheInDriveSettingsFitScreensOfEveryShape) {
                         tip == std::string("tipPanelOn") ? "tipCanselBtn" : "tipCanselBtnoff"},
                     RectOf(t, "Window"));
       t.SetActive(false);
+    }
+  }
+}
+
+// The game screen over a drive seen from behind the car: the camera rig from the content, every
+// widget shown.
+class ChaseViewLayoutTest : public GameScreenTest {
+ protected:
+  void SetUp() override {
+    GameScreenTest::SetUp();
+    NavigationTipManager::navigationUIParent = nullptr;
+    testsupport::PlaceFromContent("templates/GameCamera.json");
+    SetMode(Subject::SaiDao);
+    OpenGame();
+  }
+  void TearDown() override {
+    NavigationTipManager::navigationUIParent = nullptr;
+    GameScreenTest::TearDown();
+  }
+
+  // Lays the game screen out for a screen, as a new window size does.
+  void UseScreen(const Screen& s) {
+    auto& ui = engine::ui::UiService::Get();
+    ui.SetScreenSize(s.size);
+    ui.SetSafeArea(engine::ui::UiRect{{0.0f, 0.0f}, {s.size.x, s.size.y - s.topInset}});
+    panels().Hide<UIGamePanel>();
+    panels().Open<UIGamePanel>();
+    Frames(2);
+  }
+
+  // Where a world point is drawn on a screen of that size, in pixels from the lower-left.
+  static engine::Vec2 OnScreen(const engine::CameraComponent& camera, engine::Vec2 screen, const engine::Vec3& world) {
+    const engine::Vec3 p = engine::render::WorldToScreen(camera.RenderCamera(), static_cast<int>(screen.x),
+                                                         static_cast<int>(screen.y), world);
+    EXPECT_GT(p.z, 0.0f) << "a point of the car behind the camera";
+    return {p.x, screen.y - p.y};
+  }
+
+  // The box on the screen of the car model's drawn parts and of the ground one car wide for
+  // 30 m ahead of its front, through the base camera as it stands now.
+  engine::ui::UiRect CarAndRoadAhead(engine::Vec2 screen) {
+    const engine::CameraComponent& camera = *GameCamera::Instance().baseCamera;
+    CarModel& model = rig->model();
+    const engine::Transform& car = rig->car().transform();
+    std::vector<engine::MeshRenderer*> parts;
+    model.object().GetComponentsInChildren(parts);
+    engine::Vec2 lo(1e9f), hi(-1e9f);
+    float halfWidth = 0.0f, front = 0.0f;  // in the car's frame (m)
+    for (const engine::MeshRenderer* part : parts) {
+      if (!part->object().activeInHierarchy()) continue;
+      const engine::Vec3 h = part->mesh == engine::PrimitiveType::Box      ? part->size * 0.5f
+                             : part->mesh == engine::PrimitiveType::Sphere ? engine::Vec3(part->radius)
+                                                                           : engine::Vec3(part->radius, part->height * 0.5f, part->radius);
+      for (float sx : {-1.0f, 1.0f})
+        for (float sy : {-1.0f, 1.0f})
+          for (float sz : {-1.0f, 1.0f}) {
+            const engine::Vec3 world = part->transform().TransformPoint(h * engine::Vec3(sx, sy, sz));
+            const engine::Vec3 local = car.InverseTransformPoint(world);
+            halfWidth = std::max(halfWidth, std::fabs(local.x));
+            front = std::max(front, local.z);
+            const engine::Vec2 at = OnScreen(camera, screen, world);
+            lo = glm::min(lo, at);
+            hi = glm::max(hi, at);
+          }
+    }
+    for (float x : {-halfWidth, halfWidth})
+      for (float z : {front, front + 30.0f}) {
+        const engine::Vec2 at = OnScreen(camera, screen, car.TransformPoint({x, 0.0f, z}));
+        lo = glm::min(lo, at);
+        hi = glm::max(hi, at);
+      }
+    return engine::ui::UiRect::MinMax(lo, hi);
+  }
+};
+
+// From behind the car, in every mode and whichever car the garage gave, the car and the road
+// it drives into are seen whole: no widget lies over them at any screen shape.
+TEST_F(ChaseViewLayoutTest, TheCarAndTheRoadAheadAreClearOfEveryWidget) {
+  UIGamePanel& game = *UIGamePanel::Current();
+  for (int car : {1001, 1003, 1004}) {
+    rig->RunToEnd(CarManager::Instance().ChangeCarModel(car));
+    rig->Launch({0.0f, 0.02f, 0.0f});
+    rig->RunSeconds(3.0);  // the orbit camera settles behind the car
+    ASSERT_EQ(GameCamera::Instance().currentPlayerCameraType, PlayerCameraType::Third);
+    for (const Screen& s : kScreens) {
+      SCOPED_TRACE(testing::Message() << "car " << car << ", " << s.name);
+      UseScreen(s);
+      const engine::ui::UiRect view = CarAndRoadAhead(s.size);
+      ASSERT_GT(view.height(), s.size.y * 0.25f) << "the car is drawn large behind the controls";
+      for (const std::string& widget : kWidgets) {
+        const engine::ui::UiRect r = RectOf(game.object(), widget);
+        EXPECT_FALSE(Overlap(r, view)) << widget << " covers the car or the road ahead: widget x " << r.xMin() << ".." << r.xMax()
+                                       << " y " << r.yMin() << ".." << r.yMax() << ", car and road x " << view.xMin() << ".."
+                                       << view.xMax() << " y " << view.yMin() << ".." << view.yMax();
+      }
+    }
+  }
+}
+
+// The markers are kept inside their parent: that area leaves out every widget, and a marker
+// pushed to any side of it (a point far off, or behind the camera) is drawn whole inside it.
+TEST_F(ChaseViewLayoutTest, NavigationMarkersStayOffTheMirrorsAndTheControls) {
+  UIGamePanel& game = *UIGamePanel::Current();
+  rig->RunToEnd(NavigationTipManager::Instance().InitSelf());
+  rig->RunSeconds(1.0);
+  const engine::Transform& car = rig->car().transform();
+  const engine::Vec3 points[] = {
+      car.TransformPoint({0.0f, 0.0f, 60.0f}),     // ahead, on the road
+      car.TransformPoint({80.0f, 0.0f, 10.0f}),    // far right, low
+      car.TransformPoint({-80.0f, 0.0f, 10.0f}),   // far left, low
+      car.TransformPoint({30.0f, 40.0f, 30.0f}),   // high up on the right
+      car.TransformPoint({25.0f, 0.0f, -40.0f}),   // behind, to the right
+      car.TransformPoint({0.0f, 0.0f, 4.0f}),      // just in front of the bumper
+  };
+  for (const Screen& s : kScreens) {
+    SCOPED_TRACE(s.name);
+    UseScreen(s);
+    const engine::ui::UiRect area = game.NavigationUIParent->WorldRect();
+    ASSERT_GT(area.width(), 200.0f);
+    ASSERT_GT(area.height(), 200.0f);
+    for (const std::string& widget : kWidgets) EXPECT_FALSE(Overlap(RectOf(game.object(), widget), area)) << widget << " is in the markers' area";
+    for (const engine::Vec3& point : points) {
+      NavigationTipItem* marker = NavigationTipManager::Instance().SetTaskTip(point);
+      ASSERT_NE(marker, nullptr);
+      Frames(3);
+      const engine::ui::UiRect drawn = marker->selfRectTransform->WorldRect();
+      ExpectInside(drawn, area, "the marker");
+      for (const std::string& widget : kWidgets) EXPECT_FALSE(Overlap(RectOf(game.object(), widget), drawn)) << "the marker is over " << widget;
+      NavigationTipManager::Instance().RecycleOutPoolNavigationTipItem();
     }
   }
 }

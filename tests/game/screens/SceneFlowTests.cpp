@@ -10,6 +10,7 @@
 #include "ScreensFixture.h"
 #include "engine/assets/AssetRuntime.h"
 #include "engine/core/EventLog.h"
+#include "engine/platform/SystemMessageBox.h"
 #include "engine/panels/PanelManager.h"
 #include "game/core/AsyncLoadScen.h"
 #include "game/core/CarSubject.h"
@@ -507,10 +508,24 @@ TEST_F(SceneFlowTest, TheHomeScreenQuitsWithoutANetworkAndSaysWhy) {
   engine::Scene& boot = app->CreateScene("Boot");
   app->SetActiveScene(boot);
   GameRunner::LoadBootScene(boot, testsupport::BuiltDataFolder() / "Boot");
+  // As in a window a player sits at: the notice is shown, and the game waits for it to close.
+  std::vector<engine::MessageBoxText> notices;
+  bool quitWhileShown = true;
+  std::size_t quitEventsWhileShown = 0;
+  engine::SystemMessageBox::Get().SetPresenter([&](const engine::MessageBoxText& notice) {
+    notices.push_back(notice);
+    quitWhileShown = app->quitRequested();
+    quitEventsWhileShown = quits.size();
+  });
   for (int i = 0; i < 120 && !app->quitRequested(); ++i) app->RunFrame();
   EXPECT_TRUE(app->quitRequested());
   ASSERT_EQ(quits.size(), 1u);
   EXPECT_EQ(quits[0].value("reason", ""), "offline");
+  ASSERT_EQ(notices.size(), 1u) << "one notice says why";
+  EXPECT_EQ(notices[0].kind, engine::MessageBoxKind::Error);
+  EXPECT_NE(notices[0].text.find("No network connection"), std::string::npos) << notices[0].text;
+  EXPECT_FALSE(quitWhileShown) << "the quit waits until the notice is closed";
+  EXPECT_EQ(quitEventsWhileShown, 1u) << "the event log says it as before, first";
 }
 
 }  // namespace

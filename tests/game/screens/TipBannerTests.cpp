@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 
 #include "ScreensFixture.h"
@@ -90,6 +91,33 @@ TEST_F(TipBannerTest, StopAllTipLetsTheShownOneFinishAndDropsTheRest) {
   EXPECT_TRUE(starts.empty());
   EXPECT_FALSE(tip->isShowing) << "the shown message still slides out";
   EXPECT_EQ(engine::tasks::Scheduler::Get().RootCount(), 0u) << "the pumps end";
+}
+
+// The end of a drive: the shown message goes at once, the waiting ones never show, and a
+// message sent afterwards has its whole time on screen (the old one's return does not cut it).
+TEST_F(TipBannerTest, HideAllTakesTheShownMessageAwayAtOnceAndDropsTheRest) {
+  UITip::Show("A");
+  UITip::Show("B");
+  Frames(40);  // A is on screen, its hold running
+  tip->HideAll();
+  EXPECT_FALSE(tip->isShowing);
+  EXPECT_TRUE(tip->allNeedShowTxt.empty());
+  EXPECT_NEAR(glm::distance(banner->transform().position(), tip->startPos), 0.0f, 0.5f) << "off screen at once";
+  Frames(20);
+  UITip::Show("C");
+  const double t0 = app->time().time;
+  double ends = -1.0;
+  float farthestFromEnd = 0.0f;  // while C holds on screen
+  while (app->time().time < t0 + 3.0) {
+    Frames(1);
+    const double t = app->time().time - t0;
+    if (t > 0.55 && t < 1.05)
+      farthestFromEnd = std::max(farthestFromEnd, glm::distance(banner->transform().position(), tip->endPos));
+    if (!tip->isShowing && ends < 0.0) ends = app->time().time;
+  }
+  EXPECT_LT(farthestFromEnd, 0.5f) << "C holds on screen";
+  EXPECT_NEAR(ends - t0, 1.6, 2.0 / 60.0) << "C stays its 1.6 s";
+  EXPECT_EQ(engine::tasks::Scheduler::Get().RootCount(), 0u);
 }
 
 // A resized window moves the marks with the screen: the banner comes down to the middle of the

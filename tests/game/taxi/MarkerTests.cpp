@@ -8,28 +8,41 @@
 namespace taxitest {
 namespace {
 
-TEST(MarkerPlacement, KeepsTheMarkerInsideTheScreenAndMirrorsPointsBehindToTheBottom) {
+TEST(MarkerPlacement, KeepsTheMarkerWholeInsideItsAreaAndMirrorsPointsBehindToTheBottom) {
   struct Case {
     const char* what;
-    engine::Vec2 projected, screen;
+    engine::Vec2 projected;
+    engine::ui::UiRect area;
+    engine::Vec2 reachLow, reachHigh;  // how far the marker reaches round its place
     float ahead;
     engine::Vec2 expected;
   };
-  const engine::Vec2 hd{1280.0f, 720.0f};
+  // A marker that reaches 50 pixels every way on a whole 1280 x 720 screen.
+  const engine::ui::UiRect hd{{0, 0}, {1280, 720}};
+  const engine::Vec2 r50{50, 50};
+  // A marker 100 x 40 hanging below its point, in an area between the widgets of the screen's sides.
+  const engine::ui::UiRect mid{{300, 60}, {600, 460}};
+  const engine::Vec2 low{50, 40}, high{50, 0};
   const Case cases[] = {
-      {"on screen", {640, 360}, hd, 5.0f, {640, 360}},
-      {"near the left edge", {10, 300}, hd, 5.0f, {50, 300}},
-      {"past the right edge", {1400, 300}, hd, 5.0f, {1230, 300}},
-      {"above the screen", {640, 900}, hd, 5.0f, {640, 670}},
-      {"below the screen", {640, -30}, hd, 5.0f, {640, 50}},
-      {"a corner", {-100, 2000}, hd, 5.0f, {50, 670}},
-      {"behind, mirrored", {300, 400}, hd, -2.0f, {980, 50}},
-      {"behind, clamped then mirrored", {10, 600}, hd, -2.0f, {1230, 50}},
-      {"beside the camera counts as ahead", {640, 360}, hd, 0.0f, {640, 360}},
-      {"a screen narrower than the margins", {10, 40}, {80, 80}, 1.0f, {50, 50}},
+      {"on screen", {640, 360}, hd, r50, r50, 5.0f, {640, 360}},
+      {"near the left edge", {10, 300}, hd, r50, r50, 5.0f, {50, 300}},
+      {"past the right edge", {1400, 300}, hd, r50, r50, 5.0f, {1230, 300}},
+      {"above the screen", {640, 900}, hd, r50, r50, 5.0f, {640, 670}},
+      {"below the screen", {640, -30}, hd, r50, r50, 5.0f, {640, 50}},
+      {"a corner", {-100, 2000}, hd, r50, r50, 5.0f, {50, 670}},
+      {"behind, mirrored", {300, 400}, hd, r50, r50, -2.0f, {980, 50}},
+      {"behind, clamped then mirrored", {10, 600}, hd, r50, r50, -2.0f, {1230, 50}},
+      {"beside the camera counts as ahead", {640, 360}, hd, r50, r50, 0.0f, {640, 360}},
+      {"a screen narrower than the marker", {10, 40}, {{0, 0}, {80, 80}}, r50, r50, 1.0f, {50, 50}},
+      {"inside the area", {500, 300}, mid, low, high, 5.0f, {500, 300}},
+      {"left of the area: the marker's left edge on the area's", {100, 300}, mid, low, high, 5.0f, {350, 300}},
+      {"right of the area", {1200, 300}, mid, low, high, 5.0f, {850, 300}},
+      {"under the area: the whole marker above its bottom", {500, 20}, mid, low, high, 5.0f, {500, 100}},
+      {"over the area: the point may touch its top", {500, 700}, mid, low, high, 5.0f, {500, 520}},
+      {"behind: mirrored across the area, on its bottom", {400, 300}, mid, low, high, -1.0f, {800, 100}},
   };
   for (const Case& c : cases) {
-    const engine::Vec2 got = NavigationTipItem::ClampPosInScreen(c.projected, c.screen, c.ahead);
+    const engine::Vec2 got = NavigationTipItem::ClampPosInScreen(c.projected, c.area, c.reachLow, c.reachHigh, c.ahead);
     EXPECT_FLOAT_EQ(got.x, c.expected.x) << c.what;
     EXPECT_FLOAT_EQ(got.y, c.expected.y) << c.what;
   }
@@ -41,11 +54,15 @@ TEST(MarkerPlacement, KeepsTheMarkerInsideTheScreenAndMirrorsPointsBehindToTheBo
 class MarkerTest : public TaxiTest {
  protected:
   engine::CameraComponent& camera() { return *GameCamera::Instance().baseCamera; }
-  // Where the marker should stand for a point, in screen pixels, by the camera's projection.
-  engine::Vec2 Expected(const engine::Vec3& point) {
+  // Where the marker should stand for a point, in screen pixels, by the camera's projection:
+  // whole inside its parent's rectangle.
+  engine::Vec2 Expected(const engine::Vec3& point, NavigationTipItem& marker) {
     const engine::Vec3 p = camera().WorldToScreenPoint(point);
     const engine::Transform& cam = camera().transform();
-    return NavigationTipItem::ClampPosInScreen({p.x, 720.0f - p.y}, {1280.0f, 720.0f},
+    const engine::ui::UiRect drawn = marker.selfRectTransform->WorldRect();
+    const engine::Vec2 at(marker.transform().position());
+    return NavigationTipItem::ClampPosInScreen({p.x, 720.0f - p.y}, markerParent->GetComponent<engine::ui::RectTransform>()->WorldRect(),
+                                               at - drawn.min(), drawn.max() - at,
                                                NavigationTipItem::Ahead(point, cam.position(), cam.forward()));
   }
   std::size_t ObjectsUnderManager() { return markers().object().children().size(); }
@@ -67,7 +84,7 @@ TEST_F(MarkerTest, AMarkerStandsWhereItsPointIsSeenAndShowsItsDistanceFromTheCar
     ASSERT_NE(marker, nullptr);
     EXPECT_EQ(marker->object().parent(), markerParent.Get());
     rig->RunFrames(2);
-    const engine::Vec2 want = Expected(c.point);
+    const engine::Vec2 want = Expected(c.point, *marker);
     const engine::Vec3 at = marker->transform().position();  // screen pixels under the canvas
     EXPECT_NEAR(at.x, want.x, 0.5f) << c.what;
     EXPECT_NEAR(at.y, want.y, 0.5f) << c.what;

@@ -1,6 +1,9 @@
 // The phone: dragging, resizing, double taps, the saved pose, the pop-out, its apps.
 #include "tests/game/taxi/TaxiFixture.h"
 
+#include <cstdint>
+#include <limits>
+
 #include "engine/core/Time.h"
 #include "game/core/DataManager.h"
 #include "game/screens/EventTriggerListener.h"
@@ -219,6 +222,10 @@ TEST_F(PhoneTest, GoldIsTakenOnlyWhenThereIsEnough) {
   EXPECT_EQ(data.Gold, 0);
   rewards.AddCurrency(cfg::Currency(cfg::CurrencyType::Gold, 10));
   EXPECT_EQ(data.Gold, 10);
+  // A reward past the largest amount the record holds stops there.
+  data.Gold = std::numeric_limits<std::int32_t>::max() - 5;
+  rewards.AddCurrency(cfg::Currency(cfg::CurrencyType::Gold, 10));
+  EXPECT_EQ(data.Gold, std::numeric_limits<std::int32_t>::max());
 }
 
 }  // namespace

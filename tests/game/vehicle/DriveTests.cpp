@@ -385,6 +385,46 @@ TEST_F(Slope, TheRearBrakesHoldTheCarForTenSeconds) {
   EXPECT_LT(car().transform().position().z, held.z - 0.3f);
 }
 
+// A car that rolls down the slope, forwards or backwards, in gear one or in R, and is then
+// braked stops as quickly as on the flat and stays where it stopped.
+struct RollCase {
+  const char* name;
+  float yaw;  // 0 faces uphill (it rolls down backwards), 180 downhill (forwards)
+  Gear gear;
+  float kmh;  // the roll when the brake goes on
+};
+
+class RollingOnTheSlope : public Slope, public ::testing::WithParamInterface<RollCase> {};
+
+TEST_P(RollingOnTheSlope, TheBrakeStopsItWithinASecondAndItStaysPut) {
+  const RollCase& c = GetParam();
+  rig->Launch({0.0f, 2.02f, 20.0f}, uphill * engine::EulerToQuat({0.0f, c.yaw, 0.0f}));
+  rig->gears().ChangeGear(c.gear);
+  rig->Brake(true);
+  rig->RunSeconds(1.0);
+  rig->Brake(false);
+  ASSERT_TRUE(rig->RunUntil([&] { return rig->Speed() >= c.kmh * kKmh; }, 15.0)) << "it rolls down on free wheels";
+  EXPECT_GT(rig->ForwardSpeed() * (c.yaw == 0.0f ? -1.0f : 1.0f), 0.0f) << "down the slope the way the case says";
+
+  rig->Brake(true);
+  EXPECT_EQ(car().wheel_3->brakeTorque, car().weightBrake) << "rolling, a press brakes even in R";
+  EXPECT_TRUE(rig->RunUntil([&] { return rig->Speed() < 0.01f; }, 1.0))
+      << "still rolling at " << rig->Speed() << " m/s a second after braking";
+  rig->RunSeconds(0.5);
+  const Vec3 held = car().transform().position();
+  rig->RunSeconds(30.0);
+  EXPECT_LT(glm::length(car().transform().position() - held), 0.01f) << "drift over 30 s (m)";
+  EXPECT_LT(rig->Speed(), 0.01f);
+  EXPECT_EQ(car().currentSpeed, 0.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RollingOnTheSlope,
+                         ::testing::Values(RollCase{"BackwardsInOne", 0.0f, Gear::one, 5.0f},
+                                           RollCase{"ForwardsInOne", 180.0f, Gear::one, 5.0f},
+                                           RollCase{"BackwardsInR", 0.0f, Gear::R, 4.0f},
+                                           RollCase{"ForwardsInR", 180.0f, Gear::R, 4.0f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Slope, GearOneClimbsIt) {
   rig->Launch({0.0f, 0.02f, -4.0f});
   rig->gears().ChangeGear(Gear::one);

@@ -1,7 +1,9 @@
 // The on-screen steering wheel: drags round its centre, the dead zone, the lock, the per-frame
 // return to the centre, and how its angle reaches the wheel graphic, the front wheels and the
 // cabin's steering wheel.
+#include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "engine/tasks/Scheduler.h"
@@ -223,17 +225,91 @@ TEST_F(SteeringWheelTest, NothingIsAppliedWhileTheCarIsReset) {
   EXPECT_FLOAT_EQ(car.wheel_2->steerAngle, UISteeringWheel::wheelRotateY_2);
 }
 
-TEST_F(SteeringWheelTest, KeysTurnTheWheelWhileHeld) {
+// Keyboard steering, the wheel angle over time: a tap turns the wheel a little, a hold
+// reaches the lock in about a second and a half, at any frame rate.
+TEST_F(SteeringWheelTest, KeysTurnTheWheelGraduallyToTheLock) {
+  struct Case {
+    engine::Key key;
+    float sign;
+    float frameTime;  // s
+  };
+  for (const Case c : {Case{engine::Key::D, 1.0f, 1.0f / 60}, Case{engine::Key::A, -1.0f, 1.0f / 60},
+                       Case{engine::Key::D, 1.0f, 1.0f / 30}, Case{engine::Key::D, 1.0f, 1.0f / 144}}) {
+    SCOPED_TRACE(testing::Message() << "sign " << c.sign << ", frame " << c.frameTime);
+    wheel->totalAngle = 0.0f;
+    script.PressKey(c.key);
+    float held = 0.0f;  // s
+    std::vector<std::pair<float, float>> trace;  // (seconds held, angle)
+    while (held < 2.0f - 1e-4f) {
+      app->RunFrame(c.frameTime);
+      held += c.frameTime;
+      trace.emplace_back(held, wheel->totalAngle * c.sign);
+      EXPECT_TRUE(wheel->isStartPointDown) << "a held key holds the wheel";
+    }
+    for (const auto& [t, angle] : trace) {
+      SCOPED_TRACE(t);
+      if (t < 0.1f + 1e-4f) {
+        EXPECT_LT(angle, 16.0f) << "the first tenth of a second turns the wheel a little";
+      }
+      if (t <= 0.75f + 1e-4f) {
+        EXPECT_LT(angle, 265.0f) << "half the lock takes more than half the time";
+      }
+      if (t < 1.35f) {
+        EXPECT_LT(angle, 500.0f);
+      }
+      if (t >= 1.5f - 1e-4f) {
+        EXPECT_NEAR(angle, 530.0f, 0.01f) << "a hold of 1.5 s reaches the lock";
+      }
+      if (t >= 1.51f) {
+        EXPECT_FLOAT_EQ(angle, 530.0f) << "and stays there";
+      }
+      EXPECT_NEAR(angle, std::min(530.0f, UISteeringWheel::KeyTurnAngle(t)), 0.05f) << "the same hold turns as far at any frame rate";
+    }
+    script.ReleaseKey(c.key);
+    app->RunFrame(c.frameTime);
+    EXPECT_FALSE(wheel->isStartPointDown);
+  }
+}
+
+// A one-frame tap barely moves the road wheels; letting go of a key returns the wheel to the
+// centre exactly as letting go of it with the pointer does.
+TEST_F(SteeringWheelTest, AKeyTapTurnsALittleAndAReleaseReturnsAsThePointersDoes) {
+  CarControler& car = MakeCar();
+  MakeModel();
+  car.SetEnabled(false);  // standing: the 5 % return
   script.PressKey(engine::Key::D);
-  app->RunFrame(0.1f);
-  EXPECT_TRUE(wheel->isStartPointDown);
-  EXPECT_NEAR(wheel->totalAngle, 100.0f, 1e-3f);
-  app->RunFrame(1.0f);
-  EXPECT_FLOAT_EQ(wheel->totalAngle, 530.0f);
+  app->RunFrame(1.0f / 60);
+  const float tapped = wheel->totalAngle;
+  EXPECT_GT(tapped, 0.0f);
+  EXPECT_LT(tapped, 5.0f) << "a tap of one frame turns the wheel a few degrees";
+  EXPECT_LT(car.wheel_2->steerAngle, 0.5f) << "and the road wheels less than half a degree";
+
+  // Held on to 200 degrees, then let go.
+  while (wheel->totalAngle < 200.0f) app->RunFrame(1.0f / 60);
+  const float released = wheel->totalAngle;
   script.ReleaseKey(engine::Key::D);
-  app->RunFrame(0.1f);
-  EXPECT_FALSE(wheel->isStartPointDown);
-  EXPECT_NEAR(wheel->totalAngle, 530.0f * 0.95f, 1e-2f);
+  std::vector<float> byKey;
+  for (int i = 0; i < 30; ++i) {
+    app->RunFrame(1.0f / 60);
+    byKey.push_back(wheel->totalAngle);
+  }
+
+  // The pointer holds the wheel at the same angle (a drag straight outwards does not turn it),
+  // then lets go.
+  Press(OnCircle(90));
+  wheel->totalAngle = released;  // pressing alone does not hold it, so set it once held
+  Move(0, OnCircle(90, 110.0f));
+  Frame();
+  ASSERT_TRUE(wheel->isStartPointDown);
+  ASSERT_FLOAT_EQ(wheel->totalAngle, released);
+  Up(0, OnCircle(90, 110.0f));
+  std::vector<float> byPointer;
+  for (int i = 0; i < 30; ++i) {
+    app->RunFrame(1.0f / 60);
+    byPointer.push_back(wheel->totalAngle);
+  }
+  EXPECT_EQ(byKey, byPointer);
+  EXPECT_NEAR(byKey.front(), released * 0.95f, 1e-2f);
 }
 
 // The road wheels follow Ackermann geometry: the wheel inside the bend turns more; the first
