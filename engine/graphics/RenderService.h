@@ -83,8 +83,10 @@ class RenderService : public AppService {
   struct SpritePixels {
     int sheetWidth = 0;                   // px
     int sheetHeight = 0;                  // px
-    std::span<const std::uint8_t> rgba;   // the whole sheet, rows top-down; read during the call only
+    std::span<const std::uint8_t> rgba;   // the whole sheet, rows top-down
     render::PixelRect rect;               // the sprite in the sheet
+    std::shared_ptr<const void> owner;    // keeps `rgba` alive until the service has read it (may be null
+                                          // when the finder's owner outlives the call)
   };
   using SpriteFinder = std::function<bool(const std::string& atlas, const std::string& sprite, SpritePixels& out)>;
   void SetSpriteFinder(SpriteFinder finder) { spriteFinder_ = std::move(finder); }

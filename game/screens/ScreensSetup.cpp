@@ -58,6 +58,7 @@ void ScreensSetup::Install() {
         out.sheetHeight = found->atlas->Height();
         out.rgba = found->atlas->Pixels();
         out.rect = {found->rect.x, found->rect.y, found->rect.width, found->rect.height};
+        out.owner = found;
         return true;
       });
 }

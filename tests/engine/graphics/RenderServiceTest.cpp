@@ -461,6 +461,8 @@ TEST_F(GraphicsDocumentTest, CopiesKeepEverySetting) {
   mesh.color = render::Color(0, 1, 0, 0.5f);
   mesh.emissive = Vec3(0.5f);
   mesh.emission = 0.75f;
+  mesh.atlas = "RoadSigns";
+  mesh.sprite = "UTurn";
 
   Object& copy = Instantiate(rig);
   const auto* c = copy.GetComponent<CameraComponent>();
@@ -495,6 +497,8 @@ TEST_F(GraphicsDocumentTest, CopiesKeepEverySetting) {
   EXPECT_EQ(m->color, render::Color(0, 1, 0, 0.5f));
   EXPECT_EQ(m->emissive, Vec3(0.5f));
   EXPECT_EQ(m->emission, 0.75f);
+  EXPECT_EQ(m->atlas, "RoadSigns");
+  EXPECT_EQ(m->sprite, "UTurn");
 
   const Json doc = WriteObjectDocument(rig);
   EXPECT_EQ(doc["components"][0]["clearFlags"], "Nothing");
