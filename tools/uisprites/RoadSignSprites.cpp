@@ -126,12 +126,13 @@ class Face {
 // swinging; a school bag on the back when asked.
 void Walker(Face& face, P at, float h, Rgba colour, bool bag = false) {
   auto p = [&](float x, float y) { return P{at.x + x * h, at.y + y * h}; };
-  face.Paint(Disc(p(0.06f, 0.89f), 0.105f * h), colour);
-  face.Paint(Stroke({p(0.03f, 0.72f), p(-0.02f, 0.44f)}, 0.19f * h), colour);
-  face.Paint(Stroke({p(-0.02f, 0.44f), p(0.11f, 0.23f), p(0.24f, 0.03f)}, 0.13f * h), colour);
-  face.Paint(Stroke({p(-0.02f, 0.44f), p(-0.08f, 0.22f), p(-0.22f, 0.05f)}, 0.13f * h), colour);
-  face.Paint(Stroke({p(0.04f, 0.7f), p(0.15f, 0.56f), p(0.25f, 0.47f)}, 0.09f * h), colour);
-  face.Paint(Stroke({p(0.01f, 0.7f), p(-0.1f, 0.56f), p(-0.17f, 0.44f)}, 0.09f * h), colour);
+  // Bold strokes: a sign is read from afar, where thin limbs vanish.
+  face.Paint(Disc(p(0.06f, 0.89f), 0.12f * h), colour);
+  face.Paint(Stroke({p(0.03f, 0.72f), p(-0.02f, 0.44f)}, 0.23f * h), colour);
+  face.Paint(Stroke({p(-0.02f, 0.44f), p(0.11f, 0.23f), p(0.24f, 0.05f)}, 0.16f * h), colour);
+  face.Paint(Stroke({p(-0.02f, 0.44f), p(-0.08f, 0.22f), p(-0.22f, 0.07f)}, 0.16f * h), colour);
+  face.Paint(Stroke({p(0.04f, 0.7f), p(0.15f, 0.56f), p(0.25f, 0.47f)}, 0.12f * h), colour);
+  face.Paint(Stroke({p(0.01f, 0.7f), p(-0.1f, 0.56f), p(-0.17f, 0.44f)}, 0.12f * h), colour);
   if (bag) face.Paint(RoundedBox(at.x - 0.2f * h, at.y + 0.5f * h, at.x - 0.06f * h, at.y + 0.74f * h, 0.03f * h), colour);
 }
 
@@ -163,11 +164,11 @@ void School(Face& face) {
     return std::vector<P>{{0.0f, top}, {halfWidth, bottom}, {-halfWidth, bottom}};
   };
   face.Paint(RoundedPolygon(inset(0.06f), 0.06f), kYellow);
-  face.Paint(RoundedPolygon(inset(0.11f), 0.02f), kBlack);
-  face.Paint(Polygon(inset(0.2f)), kYellow);
+  face.Paint(RoundedPolygon(inset(0.09f), 0.02f), kBlack);
+  face.Paint(Polygon(inset(0.17f)), kYellow);
   // Two children on their way to school, the elder with a bag.
-  Walker(face, {-0.19f, -0.56f}, 0.62f, kBlack, true);
-  Walker(face, {0.21f, -0.56f}, 0.47f, kBlack);
+  Walker(face, {-0.19f, -0.59f}, 0.68f, kBlack, true);
+  Walker(face, {0.21f, -0.59f}, 0.5f, kBlack);
 }
 
 void Crossing(Face& face) {
