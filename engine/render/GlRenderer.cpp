@@ -585,7 +585,10 @@ TextureId GlRenderer::CreateTexture(int width, int height, std::span<const std::
                rgba.empty() ? clear.data() : rgba.data());
   const GLint f = filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
   texture.mipmapped = filter == TextureFilter::Mipmapped;
-  if (texture.mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+  if (texture.mipmapped) {
+    const IgnoreDriverAllocations mipmapper;  // the driver builds its halving pass once and keeps it
+    glGenerateMipmap(GL_TEXTURE_2D);
+  }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture.mipmapped ? GL_LINEAR_MIPMAP_LINEAR : f);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, f);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -605,7 +608,10 @@ void GlRenderer::UpdateTexture(TextureId id, PixelRect region, std::span<const s
   }
   glBindTexture(GL_TEXTURE_2D, it->second.handle);
   glTexSubImage2D(GL_TEXTURE_2D, 0, region.x, region.y, region.width, region.height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-  if (it->second.mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+  if (it->second.mipmapped) {
+    const IgnoreDriverAllocations mipmapper;  // as when it was made
+    glGenerateMipmap(GL_TEXTURE_2D);
+  }
 }
 
 void GlRenderer::DestroyTexture(TextureId id) {
