@@ -19,11 +19,6 @@ const std::map<std::string, int> kLevel = {
     {"screens", 4}, {"garage", 5},  {"flow", 6},    {"devtools", 7}, {"app", 8},  {"demos", 9},
 };
 
-// The saved record keeps the body colours in the tables' colour type.
-bool KnownException(const std::string& file, const std::string& included) {
-  return file.rfind("game/core/Data.", 0) == 0 && included == "game/assets/config/Color32Cfg.h";
-}
-
 struct Include {
   std::string file;      // relative to the source root
   std::string included;  // as written
@@ -66,7 +61,7 @@ TEST(ModuleLayers, NoIncludeRunsSidewaysOrUp) {
   for (const Include& inc : includes) {
     const std::string from = ModuleOf(inc.file);
     const std::string to = ModuleOf(inc.included);
-    if (from.empty() || from == to || KnownException(inc.file, inc.included)) continue;  // main.cpp stands on top
+    if (from.empty() || from == to) continue;  // main.cpp stands on top
     ASSERT_EQ(kLevel.count(from), 1u) << inc.file;
     ASSERT_EQ(kLevel.count(to), 1u) << inc.included;
     EXPECT_LT(kLevel.at(to), kLevel.at(from)) << inc.file << " includes " << inc.included;
