@@ -22,6 +22,7 @@
 #include "game/assets/RegisterAssetComponents.h"
 #include "game/core/GameArchitecture.h"
 #include "game/core/RegisterCoreComponents.h"
+#include "game/flow/RegisterFlowComponents.h"
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
@@ -86,6 +87,7 @@ int main(int argc, char** argv) {
   fs::create_directories(scratch);
   engine::DataFolder::SetPersistent(scratch);
   RegisterCoreComponents();
+  RegisterFlowComponents();
   RegisterAssetComponents();
 
   Figures tables, start, syncAll, asyncAll, syncCached;

@@ -7,7 +7,7 @@
 
 #include "engine/core/App.h"
 #include "game/app/GameRunner.h"
-#include "game/core/Main.h"
+#include "game/flow/Main.h"
 
 namespace {
 struct Ticker : engine::Component {

@@ -19,14 +19,35 @@ void MeshRenderer::Reflect(TypeBuilder<MeshRenderer>& t) {
       .Field("segments", &MeshRenderer::segments)
       .Field("color", &MeshRenderer::color)
       .Field("emissive", &MeshRenderer::emissive)
-      .Field("emission", &MeshRenderer::emission);
+      .Field("emission", &MeshRenderer::emission)
+      .Field("atlas", &MeshRenderer::atlas)
+      .Field("sprite", &MeshRenderer::sprite);
 }
 
 render::Material MeshRenderer::material() const {
   render::Material m;
   m.color = color;
   m.emissive = emissive + Vec3(color) * emission;
+  m.texture = pictureTexture_;
+  m.uvRect = pictureUvRect_;
   return m;
+}
+
+void MeshRenderer::FindPicture(RenderService& service) {
+  drawnAtlas_ = atlas;
+  drawnSprite_ = sprite;
+  pictureTexture_ = {};
+  pictureUvRect_ = Vec4(0.0f, 0.0f, 1.0f, 1.0f);
+  if (atlas.empty() && sprite.empty()) return;
+  if (const auto found = service.SpriteTexture(atlas, sprite)) {
+    pictureTexture_ = found->texture;
+    pictureUvRect_ = found->uvRect;
+    warnedPicture_ = false;
+  } else if (!warnedPicture_) {
+    warnedPicture_ = true;
+    Log::Warning("mesh renderer on '" + object().name() + "': no sprite '" + sprite + "' in atlas '" + atlas +
+                 "'; it shows its colour alone");
+  }
 }
 
 render::MeshId MeshRenderer::MeshFor(RenderService& service) {
@@ -58,7 +79,9 @@ bool MeshRenderer::UpdateDrawn(RenderService& service) {
   const unsigned char* now = AuthoredBytes();
   const bool known = drawnGeneration_ == service.generation();
   // An invalid shape has no mesh and is looked at again each frame, as MeshFor would.
-  if (!known || !drawnHasMesh_ || !AuthoredEquals(drawnAuthored_)) {
+  if (!known || !drawnHasMesh_ || !AuthoredEquals(drawnAuthored_) || !SameSpriteNames()) {
+    const bool pictureChanged = !known || !SameSpriteNames();
+    if (pictureChanged) FindPicture(service);
     if (!known || !drawnHasMesh_ || std::memcmp(now, drawnAuthored_.data(), kShapeBytes) != 0) {
       drawn_.mesh = MeshFor(service);
       drawn_.coarser = cachedCoarser_;
@@ -66,7 +89,8 @@ bool MeshRenderer::UpdateDrawn(RenderService& service) {
       drawnPoseSerial_ = 0;  // the matrix carries the shape's scale
     }
     // A new renderer leaves the colours as they were, but they are made again all the same.
-    if (!known || std::memcmp(now + kShapeBytes, drawnAuthored_.data() + kShapeBytes, kAuthoredBytes - kShapeBytes) != 0)
+    if (pictureChanged ||
+        std::memcmp(now + kShapeBytes, drawnAuthored_.data() + kShapeBytes, kAuthoredBytes - kShapeBytes) != 0)
       drawn_.material = material();
     std::memcpy(drawnAuthored_.data(), now, kAuthoredBytes);
     drawnGeneration_ = service.generation();

@@ -6,9 +6,16 @@
 //
 // A lamp's glass is a mesh renderer with `emission` 1: it glows in whatever colour the game
 // gives it, and goes dark with its object.
+//
+// A renderer may show a picture, a sprite named by "atlas" and "sprite" that the render
+// service's sprite finder looks up; it is laid over the mesh's texture coordinates (the plane
+// has them), multiplies the colour and the glow, and is cut out where it is clear:
+//
+//   { "type": "MeshRenderer", "mesh": "plane", "size": [1, 1, 1], "atlas": "RoadSigns", "sprite": "School" }
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/graphics/PrimitiveShape.h"
@@ -31,6 +38,8 @@ class MeshRenderer : public PassiveComponent {
   render::Color color{1.0f};  // linear RGBA; alpha below 1 draws blended
   Vec3 emissive{0.0f};        // linear RGB that glows regardless of light
   float emission = 0.0f;      // the colour glows by this share as well (lamps: 1)
+  std::string atlas;          // the picture's sheet; empty with `sprite` for none
+  std::string sprite;         // the picture in that sheet
 
   MeshRenderer() = default;
   ~MeshRenderer() override;
@@ -38,7 +47,8 @@ class MeshRenderer : public PassiveComponent {
   static void Reflect(TypeBuilder<MeshRenderer>& t);
 
   PrimitiveShape shape() const { return {mesh, size, radius, height, segments}; }
-  // The colour and glow as the renderer takes them.
+  // The colour, glow and picture as the renderer takes them; the picture as the names were last
+  // looked up (when the renderer was last brought up to date).
   render::Material material() const;
 
  protected:
@@ -58,8 +68,13 @@ class MeshRenderer : public PassiveComponent {
   // quick look the service takes at every renderer each frame.
   bool DrawnIsCurrent(int generation) const {
     return drawnGeneration_ == generation && drawnHasMesh_ && AuthoredEquals(drawnAuthored_) &&
-           transform().worldPoseSerial() == drawnPoseSerial_ && object().layer() == drawnLayer_;
+           transform().worldPoseSerial() == drawnPoseSerial_ && object().layer() == drawnLayer_ && SameSpriteNames();
   }
+  // The picture's names are those drawn_ was made with (for a renderer without a picture, two
+  // empty strings against two empty strings: their sizes alone).
+  bool SameSpriteNames() const { return sprite == drawnSprite_ && atlas == drawnAtlas_; }
+  // Looks the picture up again (none when the names are empty or not found, with one warning).
+  void FindPicture(RenderService& service);
   // The shared unit mesh for the current shape (none when the shape is not valid); its coarser
   // versions for when it shows small are left in cachedCoarser_.
   render::MeshId MeshFor(RenderService& service);
@@ -99,6 +114,10 @@ class MeshRenderer : public PassiveComponent {
   int listedSlot_ = -1;
   bool drawnHasMesh_ = false;  // drawn_.mesh is set
   render::MeshInstance drawn_;
+  std::string drawnAtlas_, drawnSprite_;  // the picture's names drawn_ was made with
+  render::TextureId pictureTexture_;      // the picture as last looked up
+  Vec4 pictureUvRect_{0.0f, 0.0f, 1.0f, 1.0f};
+  bool warnedPicture_ = false;
 
   bool registered_ = false;
   PrimitiveShape::Key cachedKey_{};

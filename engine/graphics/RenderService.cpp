@@ -44,6 +44,7 @@ void RenderService::SetRenderer(std::unique_ptr<render::Renderer> renderer) {
   if (!renderer) renderer = std::make_unique<render::NullRenderer>(kHeadlessScreen);
   // Everything cached belongs to the renderer that is leaving.
   meshes_.clear();
+  sheets_.clear();
   renderer_ = std::move(renderer);
   ++generation_;
 }
@@ -69,6 +70,31 @@ render::MeshId RenderService::PrimitiveMesh(const PrimitiveShape& shape) {
   const render::MeshId id = renderer_->CreateMesh(shape.Build());
   meshes_[key] = id;
   return id;
+}
+
+std::optional<RenderService::PictureTexture> RenderService::SpriteTexture(const std::string& atlas,
+                                                                         const std::string& sprite) {
+  SpritePixels found;
+  if (!spriteFinder_ || !spriteFinder_(atlas, sprite, found)) return std::nullopt;
+  const render::PixelRect& r = found.rect;
+  const bool inside = found.sheetWidth > 0 && found.sheetHeight > 0 && r.x >= 0 && r.y >= 0 && r.width > 0 &&
+                      r.height > 0 && r.x + r.width <= found.sheetWidth && r.y + r.height <= found.sheetHeight;
+  if (!inside) return std::nullopt;
+  render::TextureId& texture = sheets_[atlas];
+  const render::PixelSize size{found.sheetWidth, found.sheetHeight};
+  if (!texture || renderer_->TextureSize(texture) != size) {
+    if (texture) renderer_->DestroyTexture(texture);
+    try {
+      texture = renderer_->CreateTexture(size.width, size.height, found.rgba, render::TextureFilter::Mipmapped);
+    } catch (const render::RenderError& e) {
+      sheets_.erase(atlas);
+      Log::Warning("atlas '" + atlas + "' cannot be a texture: " + e.what());
+      return std::nullopt;
+    }
+  }
+  const float w = static_cast<float>(size.width), h = static_cast<float>(size.height);
+  return PictureTexture{texture, Vec4(static_cast<float>(r.x) / w, static_cast<float>(r.y) / h,
+                                      static_cast<float>(r.width) / w, static_cast<float>(r.height) / h)};
 }
 
 void RenderService::BuildSceneContent(render::DrawList& list) {

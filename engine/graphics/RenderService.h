@@ -10,6 +10,9 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "engine/core/App.h"
@@ -73,6 +76,27 @@ class RenderService : public AppService {
   render::MeshId PrimitiveMesh(const PrimitiveShape& shape);
   std::size_t PrimitiveMeshCount() const { return meshes_.size(); }
 
+  // Pictures on meshes. Sprites live in the asset package, which this module does not know, so
+  // whoever owns the package installs a finder that says where a named sprite's pixels are;
+  // each sheet is uploaded once per renderer, mipmapped (pictures are seen small from afar).
+  // Install it before the first picture is drawn: renderers look their picture up once.
+  struct SpritePixels {
+    int sheetWidth = 0;                   // px
+    int sheetHeight = 0;                  // px
+    std::span<const std::uint8_t> rgba;   // the whole sheet, rows top-down
+    render::PixelRect rect;               // the sprite in the sheet
+    std::shared_ptr<const void> owner;    // keeps `rgba` alive until the service has read it (may be null
+                                          // when the finder's owner outlives the call)
+  };
+  using SpriteFinder = std::function<bool(const std::string& atlas, const std::string& sprite, SpritePixels& out)>;
+  void SetSpriteFinder(SpriteFinder finder) { spriteFinder_ = std::move(finder); }
+  struct PictureTexture {
+    render::TextureId texture;
+    Vec4 uvRect{0.0f, 0.0f, 1.0f, 1.0f};  // the sprite's region: offset (x, y) and size (z, w)
+  };
+  // The sprite on the current renderer; none without a finder or when it finds nothing.
+  std::optional<PictureTexture> SpriteTexture(const std::string& atlas, const std::string& sprite);
+
  private:
   friend class MeshRenderer;
   friend class LightComponent;
@@ -100,6 +124,8 @@ class RenderService : public AppService {
   int generation_ = 0;
   Vec3 ambient_{0.35f};
   std::map<PrimitiveShape::Key, render::MeshId> meshes_;
+  SpriteFinder spriteFinder_;
+  std::map<std::string, render::TextureId> sheets_;  // atlas name -> its texture on the current renderer
   // Components enabled on active objects, in the order they were enabled.
   std::vector<MeshRenderer*> meshRenderers_;
   std::vector<LightComponent*> lights_;

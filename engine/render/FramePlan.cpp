@@ -66,6 +66,7 @@ void PlanCamera(const DrawList& list, const Camera& camera, PixelSize target, co
   plan.eye = camera.position;
   plan.opaque.clear();
   plan.opaqueMeshes.clear();
+  plan.textured.clear();
   plan.transparent.clear();
   plan.lights.clear();
   ++stats.cameras;
@@ -86,6 +87,7 @@ void PlanCamera(const DrawList& list, const Camera& camera, PixelSize target, co
     std::uint32_t index;
   };
   std::vector<Far> transparent;
+  std::vector<Far> textured;
   struct Solid {
     std::uint32_t band;
     float radius;  // m, for the order of the large surfaces
@@ -116,6 +118,8 @@ void PlanCamera(const DrawList& list, const Camera& camera, PixelSize target, co
     ++stats.instancesDrawn;
     if (instance.material.color.a < 1.0f) {
       transparent.push_back(Far{depth, i});
+    } else if (instance.material.texture) {
+      textured.push_back(Far{depth, i});
     } else {
       MeshId mesh = instance.mesh;
       const float shown = shownRadius(radius, depth);
@@ -139,11 +143,13 @@ void PlanCamera(const DrawList& list, const Camera& camera, PixelSize target, co
   }
   std::stable_sort(transparent.begin(), transparent.end(), [](const Far& a, const Far& b) { return a.depth > b.depth; });
   for (const Far& f : transparent) plan.transparent.push_back(f.index);
-  // One instanced draw per run of a mesh, one draw per blended instance.
+  std::stable_sort(textured.begin(), textured.end(), [](const Far& a, const Far& b) { return a.depth < b.depth; });
+  for (const Far& f : textured) plan.textured.push_back(f.index);
+  // One instanced draw per run of a mesh, one draw per pictured or blended instance.
   for (std::size_t k = 0; k < plan.opaque.size(); ++k) {
     if (k == 0 || plan.opaqueMeshes[k] != plan.opaqueMeshes[k - 1]) ++stats.drawCalls;
   }
-  stats.drawCalls += static_cast<int>(plan.transparent.size());
+  stats.drawCalls += static_cast<int>(plan.textured.size() + plan.transparent.size());
 
   // Lamps whose reach touches the view, nearest first when there are too many.
   struct Candidate {

@@ -32,6 +32,9 @@ struct CameraPlan {
   Vec3 eye{0.0f};
   std::vector<std::uint32_t> opaque;       // instance indices, near to far in bands, grouped by mesh in each
   std::vector<MeshId> opaqueMeshes;        // the mesh each of them draws: a coarser one when it shows small
+  // Opaque instances with a picture (cut out where it is clear), near to far; drawn one at a
+  // time after the plain ones, so the plain runs stay as they were.
+  std::vector<std::uint32_t> textured;
   std::vector<std::uint32_t> transparent;  // instance indices, far to near
   std::vector<LightSlot> lights;
 };

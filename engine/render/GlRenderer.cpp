@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <initializer_list>
+#include <iterator>
 #include <string>
 #include <unordered_map>
 
@@ -36,9 +38,10 @@ struct QuadVertex {
   float r, g, b, a;
 };
 
-GLuint CompileShader(GLenum kind, const char* source, const char* name) {
+// A shader from one source text or from several read one after the other.
+GLuint CompileShader(GLenum kind, std::initializer_list<const char*> sources, const char* name) {
   const GLuint shader = glCreateShader(kind);
-  glShaderSource(shader, 1, &source, nullptr);
+  glShaderSource(shader, static_cast<GLsizei>(sources.size()), std::data(sources), nullptr);
   glCompileShader(shader);
   GLint ok = GL_FALSE;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -51,8 +54,8 @@ GLuint CompileShader(GLenum kind, const char* source, const char* name) {
   return shader;
 }
 
-GLuint LinkProgram(const char* vertex, const char* fragment, const char* name) {
-  const GLuint vs = CompileShader(GL_VERTEX_SHADER, vertex, name);
+GLuint LinkProgram(const char* vertex, std::initializer_list<const char*> fragment, const char* name) {
+  const GLuint vs = CompileShader(GL_VERTEX_SHADER, {vertex}, name);
   GLuint fs = 0;
   try {
     fs = CompileShader(GL_FRAGMENT_SHADER, fragment, name);
@@ -89,6 +92,30 @@ struct GlRenderer::Impl {
     GLuint handle = 0;
     PixelSize size;
     bool ownedByTarget = false;
+    bool mipmapped = false;
+  };
+  // Where a mesh program takes the frame's camera and lights.
+  struct MeshUniforms {
+    GLint viewProjection = -1, ambient = -1, toSun = -1, sunColor = -1, lightCount = -1;
+    GLint lightPositionInvRange2 = -1, lightColor = -1, lightDirectionCos = -1, lightConeScale = -1;
+    void Find(GLuint program) {
+      viewProjection = glGetUniformLocation(program, "uViewProjection");
+      ambient = glGetUniformLocation(program, "uAmbient");
+      toSun = glGetUniformLocation(program, "uToSun");
+      sunColor = glGetUniformLocation(program, "uSunColor");
+      lightCount = glGetUniformLocation(program, "uLightCount");
+      lightPositionInvRange2 = glGetUniformLocation(program, "uLightPositionInvRange2");
+      lightColor = glGetUniformLocation(program, "uLightColor");
+      lightDirectionCos = glGetUniformLocation(program, "uLightDirectionCos");
+      lightConeScale = glGetUniformLocation(program, "uLightConeScale");
+    }
+  };
+  // A camera's view and lights as the mesh programs take them.
+  struct FrameLights {
+    Vec3 toSun{0.0f}, sunColor{0.0f};
+    int lightCount = 0;
+    float positionInvRange2[kMaxLights * 4] = {}, color[kMaxLights * 3] = {}, directionCos[kMaxLights * 4] = {},
+          coneScale[kMaxLights] = {};
   };
   struct Target {
     GLuint fbo = 0, depth = 0;
@@ -102,9 +129,9 @@ struct GlRenderer::Impl {
   std::unordered_map<std::uint32_t, Texture> textures;
   std::unordered_map<std::uint32_t, Target> targets;
 
-  GLuint meshProgram = 0;
-  GLint uViewProjection = -1, uAmbient = -1, uToSun = -1, uSunColor = -1, uLightCount = -1;
-  GLint uLightPositionInvRange2 = -1, uLightColor = -1, uLightDirectionCos = -1, uLightConeScale = -1;
+  GLuint meshProgram = 0, texturedMeshProgram = 0;
+  MeshUniforms meshUniforms, texturedUniforms;
+  GLint uMeshTexture = -1, uUvRect = -1, uCutOut = -1;
   GLuint quadProgram = 0, plainQuadProgram = 0;
   GLint uTargetSize = -1, uTexture = -1, uPlainTargetSize = -1;
 
@@ -118,6 +145,7 @@ struct GlRenderer::Impl {
   std::vector<InstanceData> instances;
   std::vector<QuadVertex> quadVertices;
   std::vector<QuadBatch> batches;
+  FrameLights frameLights;
   RenderStats stats;
 
   explicit Impl(Window& w) : window(w) {}
@@ -201,48 +229,40 @@ struct GlRenderer::Impl {
     } else if (camera.clear == ClearMode::DepthOnly) {
       glClear(GL_DEPTH_BUFFER_BIT);
     }
-    if (plan.opaque.empty() && plan.transparent.empty()) return;
 
-    instances.resize(plan.opaque.size() + plan.transparent.size());
+    if (plan.opaque.empty() && plan.textured.empty() && plan.transparent.empty()) return;
+    instances.resize(plan.opaque.size() + plan.textured.size() + plan.transparent.size());
     std::size_t k = 0;
     for (std::uint32_t index : plan.opaque) Fill(instances[k++], list.meshes[index]);
+    for (std::uint32_t index : plan.textured) Fill(instances[k++], list.meshes[index]);
     for (std::uint32_t index : plan.transparent) Fill(instances[k++], list.meshes[index]);
     EnsureInstanceCapacity(instances.size());
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(instances.size() * sizeof(InstanceData)), instances.data());
 
-    glUseProgram(meshProgram);
-    glUniformMatrix4fv(uViewProjection, 1, GL_FALSE, glm::value_ptr(plan.viewProjection));
-    glUniform3fv(uAmbient, 1, glm::value_ptr(list.ambient));
+    FrameLights& lights = frameLights;
     const float sunLength = glm::length(list.sun.direction);
-    const Vec3 toSun = sunLength > 0.0f ? -list.sun.direction / sunLength : kUp;
-    const Vec3 sunColor = list.sun.enabled ? list.sun.color * list.sun.intensity : Vec3(0.0f);
-    glUniform3fv(uToSun, 1, glm::value_ptr(toSun));
-    glUniform3fv(uSunColor, 1, glm::value_ptr(sunColor));
-    float positionInvRange2[kMaxLights * 4] = {}, color[kMaxLights * 3] = {}, directionCos[kMaxLights * 4] = {},
-          coneScale[kMaxLights] = {};
-    const int lightCount = static_cast<int>(std::min<std::size_t>(plan.lights.size(), kMaxLights));
-    for (int i = 0; i < lightCount; ++i) {
+    lights.toSun = sunLength > 0.0f ? -list.sun.direction / sunLength : kUp;
+    lights.sunColor = list.sun.enabled ? list.sun.color * list.sun.intensity : Vec3(0.0f);
+    lights.lightCount = static_cast<int>(std::min<std::size_t>(plan.lights.size(), kMaxLights));
+    for (int i = 0; i < lights.lightCount; ++i) {
       const LightSlot& l = plan.lights[static_cast<std::size_t>(i)];
-      positionInvRange2[i * 4 + 0] = l.position.x;
-      positionInvRange2[i * 4 + 1] = l.position.y;
-      positionInvRange2[i * 4 + 2] = l.position.z;
-      positionInvRange2[i * 4 + 3] = 1.0f / (l.range * l.range);  // planning keeps only lamps with a range
-      color[i * 3 + 0] = l.color.r;
-      color[i * 3 + 1] = l.color.g;
-      color[i * 3 + 2] = l.color.b;
+      lights.positionInvRange2[i * 4 + 0] = l.position.x;
+      lights.positionInvRange2[i * 4 + 1] = l.position.y;
+      lights.positionInvRange2[i * 4 + 2] = l.position.z;
+      lights.positionInvRange2[i * 4 + 3] = 1.0f / (l.range * l.range);  // planning keeps only lamps with a range
+      lights.color[i * 3 + 0] = l.color.r;
+      lights.color[i * 3 + 1] = l.color.g;
+      lights.color[i * 3 + 2] = l.color.b;
       const bool spot = l.cosOuter >= -1.0f;
-      directionCos[i * 4 + 0] = spot ? l.direction.x : 0.0f;
-      directionCos[i * 4 + 1] = spot ? l.direction.y : 0.0f;
-      directionCos[i * 4 + 2] = spot ? l.direction.z : 0.0f;
-      directionCos[i * 4 + 3] = spot ? l.cosOuter : -1.0f;
-      coneScale[i] = spot ? 1.0f / std::max(l.cosInner - l.cosOuter, 1e-4f) : 1.0f;
+      lights.directionCos[i * 4 + 0] = spot ? l.direction.x : 0.0f;
+      lights.directionCos[i * 4 + 1] = spot ? l.direction.y : 0.0f;
+      lights.directionCos[i * 4 + 2] = spot ? l.direction.z : 0.0f;
+      lights.directionCos[i * 4 + 3] = spot ? l.cosOuter : -1.0f;
+      lights.coneScale[i] = spot ? 1.0f / std::max(l.cosInner - l.cosOuter, 1e-4f) : 1.0f;
     }
-    glUniform1i(uLightCount, lightCount);
-    glUniform4fv(uLightPositionInvRange2, kMaxLights, positionInvRange2);
-    glUniform3fv(uLightColor, kMaxLights, color);
-    glUniform4fv(uLightDirectionCos, kMaxLights, directionCos);
-    glUniform1fv(uLightConeScale, kMaxLights, coneScale);
+    glUseProgram(meshProgram);
+    SetFrameUniforms(meshUniforms, list, plan, lights);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
@@ -265,21 +285,78 @@ struct GlRenderer::Impl {
       glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(end - first));
       first = end;
     }
+    // Pictured and blended instances take the pictured program only when there are some, so
+    // a frame without pictures sets up nothing more than before.
+    bool texturedReady = false;
+    const auto useTextured = [&] {
+      glUseProgram(texturedMeshProgram);
+      if (texturedReady) return;
+      texturedReady = true;
+      SetFrameUniforms(texturedUniforms, list, plan, lights);
+      glUniform1i(uMeshTexture, 0);
+      glActiveTexture(GL_TEXTURE0);
+    };
+    // One pictured instance: its texture (white when gone, as a quad's would be) and region.
+    const auto bindPicture = [&](const Material& material) {
+      auto it = textures.find(material.texture.value);
+      glBindTexture(GL_TEXTURE_2D, it != textures.end() ? it->second.handle : white);
+      glUniform4fv(uUvRect, 1, glm::value_ptr(material.uvRect));
+    };
+    // Pictured: cut out, near to far, one at a time, after the plain ones.
+    const std::size_t texturedBase = plan.opaque.size();
+    if (!plan.textured.empty()) {
+      useTextured();
+      glUniform1i(uCutOut, 1);
+      for (std::size_t t = 0; t < plan.textured.size(); ++t) {
+        const MeshInstance& instance = list.meshes[plan.textured[t]];
+        const Mesh& mesh = meshes.at(instance.mesh.value);
+        bindPicture(instance.material);
+        glBindVertexArray(mesh.vao);
+        PointInstances(texturedBase + t);
+        glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, 1);
+      }
+    }
     // Blended: far to near, one at a time, without writing depth.
     if (!plan.transparent.empty()) {
       glEnable(GL_BLEND);
       glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
       glDepthMask(GL_FALSE);
+      const std::size_t transparentBase = texturedBase + plan.textured.size();
+      GLuint program = texturedReady ? texturedMeshProgram : meshProgram;
       for (std::size_t t = 0; t < plan.transparent.size(); ++t) {
-        const Mesh& mesh = meshes.at(list.meshes[plan.transparent[t]].mesh.value);
+        const MeshInstance& instance = list.meshes[plan.transparent[t]];
+        const Mesh& mesh = meshes.at(instance.mesh.value);
+        if (instance.material.texture) {
+          if (program != texturedMeshProgram) {
+            useTextured();
+            program = texturedMeshProgram;
+          }
+          glUniform1i(uCutOut, 0);
+          bindPicture(instance.material);
+        } else if (program != meshProgram) {
+          glUseProgram(program = meshProgram);
+        }
         glBindVertexArray(mesh.vao);
-        PointInstances(plan.opaque.size() + t);
+        PointInstances(transparentBase + t);
         glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, 1);
       }
       glDepthMask(GL_TRUE);
       glDisable(GL_BLEND);
     }
     glBindVertexArray(0);
+  }
+
+  static void SetFrameUniforms(const MeshUniforms& u, const DrawList& list, const CameraPlan& plan,
+                               const FrameLights& lights) {
+    glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(plan.viewProjection));
+    glUniform3fv(u.ambient, 1, glm::value_ptr(list.ambient));
+    glUniform3fv(u.toSun, 1, glm::value_ptr(lights.toSun));
+    glUniform3fv(u.sunColor, 1, glm::value_ptr(lights.sunColor));
+    glUniform1i(u.lightCount, lights.lightCount);
+    glUniform4fv(u.lightPositionInvRange2, kMaxLights, lights.positionInvRange2);
+    glUniform3fv(u.lightColor, kMaxLights, lights.color);
+    glUniform4fv(u.lightDirectionCos, kMaxLights, lights.directionCos);
+    glUniform1fv(u.lightConeScale, kMaxLights, lights.coneScale);
   }
 
   void DrawQuads(const std::vector<Quad2D>& quads, PixelSize size) {
@@ -347,19 +424,17 @@ GlRenderer::GlRenderer(Window& window) : impl_(std::make_unique<Impl>(window)) {
   }
   Impl& g = *impl_;
   const IgnoreDriverAllocations shaderCompiler;  // the driver's compiler caches live to the end
-  g.meshProgram = LinkProgram(shaders::kMeshVertex, shaders::kMeshFragment, "mesh");
-  g.uViewProjection = glGetUniformLocation(g.meshProgram, "uViewProjection");
-  g.uAmbient = glGetUniformLocation(g.meshProgram, "uAmbient");
-  g.uToSun = glGetUniformLocation(g.meshProgram, "uToSun");
-  g.uSunColor = glGetUniformLocation(g.meshProgram, "uSunColor");
-  g.uLightCount = glGetUniformLocation(g.meshProgram, "uLightCount");
-  g.uLightPositionInvRange2 = glGetUniformLocation(g.meshProgram, "uLightPositionInvRange2");
-  g.uLightColor = glGetUniformLocation(g.meshProgram, "uLightColor");
-  g.uLightDirectionCos = glGetUniformLocation(g.meshProgram, "uLightDirectionCos");
-  g.uLightConeScale = glGetUniformLocation(g.meshProgram, "uLightConeScale");
-  g.quadProgram = LinkProgram(shaders::kQuadVertex, shaders::kQuadFragment, "quad");
+  g.meshProgram = LinkProgram(shaders::kMeshVertex, {shaders::kMeshLighting, shaders::kMeshFragmentMain}, "mesh");
+  g.meshUniforms.Find(g.meshProgram);
+  g.texturedMeshProgram = LinkProgram(shaders::kTexturedMeshVertex,
+                                      {shaders::kMeshLighting, shaders::kTexturedMeshFragmentMain}, "pictured mesh");
+  g.texturedUniforms.Find(g.texturedMeshProgram);
+  g.uMeshTexture = glGetUniformLocation(g.texturedMeshProgram, "uTexture");
+  g.uUvRect = glGetUniformLocation(g.texturedMeshProgram, "uUvRect");
+  g.uCutOut = glGetUniformLocation(g.texturedMeshProgram, "uCutOut");
+  g.quadProgram = LinkProgram(shaders::kQuadVertex, {shaders::kQuadFragment}, "quad");
   g.uTargetSize = glGetUniformLocation(g.quadProgram, "uTargetSize");
-  g.plainQuadProgram = LinkProgram(shaders::kQuadVertex, shaders::kPlainQuadFragment, "plain quad");
+  g.plainQuadProgram = LinkProgram(shaders::kQuadVertex, {shaders::kPlainQuadFragment}, "plain quad");
   g.uPlainTargetSize = glGetUniformLocation(g.plainQuadProgram, "uTargetSize");
   g.uTexture = glGetUniformLocation(g.quadProgram, "uTexture");
 
@@ -422,6 +497,7 @@ GlRenderer::~GlRenderer() {
   glDeleteBuffers(1, &g.quadEbo);
   glDeleteVertexArrays(1, &g.quadVao);
   glDeleteProgram(g.meshProgram);
+  glDeleteProgram(g.texturedMeshProgram);
   glDeleteProgram(g.quadProgram);
   glDeleteProgram(g.plainQuadProgram);
 }
@@ -438,11 +514,15 @@ MeshId GlRenderer::CreateMesh(const MeshData& data) {
   Impl::Mesh mesh;
   mesh.bounds = ComputeBounds(data);
   mesh.indexCount = static_cast<GLsizei>(data.indices.size());
+  // Position and normal, then the texture coordinates where the mesh has them.
+  const bool hasUvs = !data.uvs.empty();
+  const GLsizei stride = static_cast<GLsizei>((hasUvs ? 8 : 6) * sizeof(float));
   std::vector<float> interleaved;
-  interleaved.reserve(data.positions.size() * 6);
+  interleaved.reserve(data.positions.size() * (hasUvs ? 8 : 6));
   for (std::size_t i = 0; i < data.positions.size(); ++i) {
     const Vec3 p = data.positions[i], n = data.normals[i];
     interleaved.insert(interleaved.end(), {p.x, p.y, p.z, n.x, n.y, n.z});
+    if (hasUvs) interleaved.insert(interleaved.end(), {data.uvs[i].x, data.uvs[i].y});
   }
   glGenVertexArrays(1, &mesh.vao);
   glGenBuffers(1, &mesh.vbo);
@@ -451,9 +531,14 @@ MeshId GlRenderer::CreateMesh(const MeshData& data) {
   glBindBuffer(GL_ARRAY_BUFFER, mesh.vbo);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(interleaved.size() * sizeof(float)), interleaved.data(), GL_STATIC_DRAW);
   glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
   glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), reinterpret_cast<const void*>(3 * sizeof(float)));
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(3 * sizeof(float)));
+  if (hasUvs) {
+    // A mesh without them reads (0, 0) there: a pictured instance of it shows one texel.
+    glEnableVertexAttribArray(11);
+    glVertexAttribPointer(11, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(6 * sizeof(float)));
+  }
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.ebo);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
                data.indices.data(), GL_STATIC_DRAW);
@@ -499,7 +584,12 @@ TextureId GlRenderer::CreateTexture(int width, int height, std::span<const std::
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                rgba.empty() ? clear.data() : rgba.data());
   const GLint f = filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, f);
+  texture.mipmapped = filter == TextureFilter::Mipmapped;
+  if (texture.mipmapped) {
+    const IgnoreDriverAllocations mipmapper;  // the driver builds its halving pass once and keeps it
+    glGenerateMipmap(GL_TEXTURE_2D);
+  }
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture.mipmapped ? GL_LINEAR_MIPMAP_LINEAR : f);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, f);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -518,6 +608,10 @@ void GlRenderer::UpdateTexture(TextureId id, PixelRect region, std::span<const s
   }
   glBindTexture(GL_TEXTURE_2D, it->second.handle);
   glTexSubImage2D(GL_TEXTURE_2D, 0, region.x, region.y, region.width, region.height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+  if (it->second.mipmapped) {
+    const IgnoreDriverAllocations mipmapper;  // as when it was made
+    glGenerateMipmap(GL_TEXTURE_2D);
+  }
 }
 
 void GlRenderer::DestroyTexture(TextureId id) {

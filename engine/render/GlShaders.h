@@ -37,7 +37,9 @@ void main() {
 // a point lamp has no direction, edge cosine -1 and scale 1, so its cone is always full.
 // The falloff (1 - (d / range)^2)^2 needs only the squared distance, so a lamp costs no square
 // root or division per pixel, which the software rasterizer feels.
-inline constexpr const char* kMeshFragment = R"(#version 330 core
+// The light a surface gets is shared by the plain and the pictured fragment shaders: each is
+// this text followed by its own main().
+inline constexpr const char* kMeshLighting = R"(#version 330 core
 #define MAX_LIGHTS 16
 in vec3 vWorldPosition;
 in vec3 vNormal;
@@ -52,7 +54,7 @@ uniform vec3 uLightColor[MAX_LIGHTS];
 uniform vec4 uLightDirectionCos[MAX_LIGHTS];
 uniform float uLightConeScale[MAX_LIGHTS];
 out vec4 fragColor;
-void main() {
+vec3 LightOnSurface() {
   vec3 n = normalize(vNormal);
   vec3 light = uAmbient + uSunColor * max(dot(n, uToSun), 0.0);
   for (int i = 0; i < uLightCount; ++i) {
@@ -63,7 +65,62 @@ void main() {
     float t = clamp((dot(-l, uLightDirectionCos[i].xyz) - uLightDirectionCos[i].w) * uLightConeScale[i], 0.0, 1.0);
     light += uLightColor[i] * (fade * fade * t * t * (3.0 - 2.0 * t) * max(dot(n, l), 0.0));
   }
-  fragColor = vec4(vColor.rgb * light + vEmissive, vColor.a);
+  return light;
+}
+)";
+
+inline constexpr const char* kMeshFragmentMain = R"(
+void main() {
+  fragColor = vec4(vColor.rgb * LightOnSurface() + vEmissive, vColor.a);
+}
+)";
+
+// Pictured meshes: the vertex shader above plus texture coordinates, mapped into the region
+// of the texture the instance shows (offset xy, size zw; one draw per instance, so a uniform).
+inline constexpr const char* kTexturedMeshVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 iWorld0;
+layout(location = 3) in vec4 iWorld1;
+layout(location = 4) in vec4 iWorld2;
+layout(location = 5) in vec4 iWorld3;
+layout(location = 6) in vec4 iNormal0;
+layout(location = 7) in vec4 iNormal1;
+layout(location = 8) in vec4 iNormal2;
+layout(location = 9) in vec4 iColor;
+layout(location = 10) in vec4 iEmissive;
+layout(location = 11) in vec2 aUv;
+uniform mat4 uViewProjection;
+uniform vec4 uUvRect;
+out vec3 vWorldPosition;
+out vec3 vNormal;
+out vec2 vUv;
+flat out vec4 vColor;
+flat out vec3 vEmissive;
+void main() {
+  mat4 world = mat4(iWorld0, iWorld1, iWorld2, iWorld3);
+  vec4 worldPosition = world * vec4(aPosition, 1.0);
+  vWorldPosition = worldPosition.xyz;
+  vNormal = mat3(iNormal0.xyz, iNormal1.xyz, iNormal2.xyz) * aNormal;
+  vUv = uUvRect.xy + aUv * uUvRect.zw;
+  vColor = iColor;
+  vEmissive = iEmissive.rgb;
+  gl_Position = uViewProjection * worldPosition;
+}
+)";
+
+// The picture multiplies the lit colour and the glow alike (a sign's face shines back in its
+// own colours). Cut out: clear below half opacity, fully opaque above it, for the opaque pass;
+// otherwise its opacity multiplies the colour's, for the blended pass.
+inline constexpr const char* kTexturedMeshFragmentMain = R"(
+in vec2 vUv;
+uniform sampler2D uTexture;
+uniform int uCutOut;
+void main() {
+  vec4 picture = texture(uTexture, vUv);
+  if (uCutOut != 0 && picture.a < 0.5) discard;
+  float alpha = uCutOut != 0 ? vColor.a : vColor.a * picture.a;
+  fragColor = vec4(picture.rgb * (vColor.rgb * LightOnSurface() + vEmissive), alpha);
 }
 )";
 

@@ -13,6 +13,15 @@ void ValidateMesh(const MeshData& mesh, std::string_view name) {
     throw RenderError(prefix + "has " + std::to_string(mesh.normals.size()) + " normals for " +
                       std::to_string(mesh.positions.size()) + " vertices");
   }
+  if (!mesh.uvs.empty() && mesh.uvs.size() != mesh.positions.size()) {
+    throw RenderError(prefix + "has " + std::to_string(mesh.uvs.size()) + " texture coordinates for " +
+                      std::to_string(mesh.positions.size()) + " vertices");
+  }
+  for (std::size_t i = 0; i < mesh.uvs.size(); ++i) {
+    if (!std::isfinite(mesh.uvs[i].x) || !std::isfinite(mesh.uvs[i].y)) {
+      throw RenderError(prefix + "texture coordinate " + std::to_string(i) + " is not a finite number");
+    }
+  }
   if (mesh.indices.empty() || mesh.indices.size() % 3 != 0) {
     throw RenderError(prefix + "index count " + std::to_string(mesh.indices.size()) + " is not a positive multiple of 3");
   }

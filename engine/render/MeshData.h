@@ -13,6 +13,9 @@ struct MeshData {
   std::vector<Vec3> positions;        // m, in the mesh's own frame
   std::vector<Vec3> normals;          // unit length, one per position
   std::vector<std::uint32_t> indices; // three per triangle
+  // Texture coordinates, one per position, (0, 0) the image's top-left; empty for a mesh that
+  // is never textured (it then keeps the smaller vertex layout).
+  std::vector<Vec2> uvs;
 };
 
 struct MeshBounds {

@@ -26,10 +26,10 @@ const MeshBounds* NullRenderer::Bounds(MeshId mesh) const {
   return it != meshes_.end() ? &it->second : nullptr;
 }
 
-TextureId NullRenderer::CreateTexture(int width, int height, std::span<const std::uint8_t> rgba, TextureFilter) {
+TextureId NullRenderer::CreateTexture(int width, int height, std::span<const std::uint8_t> rgba, TextureFilter filter) {
   CheckTextureSize(width, height, rgba, "texture");
   const TextureId id{nextId_++};
-  textures_[id.value] = TextureInfo{PixelSize{width, height}, false};
+  textures_[id.value] = TextureInfo{PixelSize{width, height}, false, filter};
   return id;
 }
 

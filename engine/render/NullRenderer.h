@@ -51,12 +51,18 @@ class NullRenderer : public Renderer {
   }
   std::size_t MeshCount() const { return meshes_.size(); }
   std::size_t TextureCount() const { return textures_.size(); }
+  // How a live texture was asked to be filtered (Linear for one that is gone).
+  TextureFilter FilterOf(TextureId texture) const {
+    auto it = textures_.find(texture.value);
+    return it != textures_.end() ? it->second.filter : TextureFilter::Linear;
+  }
   std::size_t RenderTargetCount() const { return targets_.size(); }
 
  private:
   struct TextureInfo {
     PixelSize size;
     bool ownedByTarget = false;
+    TextureFilter filter = TextureFilter::Linear;
   };
   struct TargetInfo {
     PixelSize size;

@@ -75,6 +75,8 @@ MeshData MakePlane(float width, float depth) {
   Builder b;
   const float x = width * 0.5f, z = depth * 0.5f;
   b.FlatQuad(Vec3(-x, 0, -z), Vec3(-x, 0, z), Vec3(x, 0, z), Vec3(x, 0, -z), kUp);
+  // Seen from above with +z up the page, the image lies upright: its top edge at +z, its left at -x.
+  for (const Vec3& p : b.mesh.positions) b.mesh.uvs.emplace_back(p.x / width + 0.5f, 0.5f - p.z / depth);
   return std::move(b.mesh);
 }
 

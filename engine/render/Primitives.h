@@ -6,7 +6,9 @@
 namespace engine::render {
 
 MeshData MakeBox(Vec3 size = Vec3(1.0f));                              // m, edge lengths
-MeshData MakePlane(float width = 10.0f, float depth = 10.0f);          // m along x and z, facing +y
+// m along x and z, facing +y; the one primitive with texture coordinates: seen from above with
+// +z up, the image stands upright on it (its top edge at +z, its left edge at -x).
+MeshData MakePlane(float width = 10.0f, float depth = 10.0f);
 // Round shapes default to few segments: the look is plain and flat-lit, and the software
 // rasteriser of headless runs pays for every vertex.
 MeshData MakeCylinder(float radius = 0.5f, float height = 2.0f, int segments = 16);  // axis y

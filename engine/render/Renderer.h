@@ -15,7 +15,9 @@
 
 namespace engine::render {
 
-enum class TextureFilter { Linear, Nearest };
+// Mipmapped: linear within and between halved copies, for pictures on meshes that are seen
+// small (a sign far down the road) without shimmering.
+enum class TextureFilter { Linear, Nearest, Mipmapped };
 
 class Renderer {
  public:

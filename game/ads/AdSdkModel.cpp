@@ -6,8 +6,8 @@
 #include "engine/sdk/MainThreadQueue.h"
 #include "engine/store/Settings.h"
 #include "game/core/DataManager.h"
-#include "game/core/Main.h"
-#include "game/screens/UITip.h"
+#include "game/core/GameSwitches.h"
+#include "game/core/TipBanner.h"
 
 using engine::sdk::AdNetwork;
 
@@ -59,10 +59,10 @@ void AdSdkModel::InitSDK() {
   if (IsInit) return;
   engine::sdk::MainThreadQueue::AttachToCurrentApp();
   AdNetwork& network = AdNetwork::Get();
-  if (Main::IsDebug) network.SetLogDebug(true);
+  if (GameSwitches::IsDebug) network.SetLogDebug(true);
   network.SetDeniedDeviceInfo({denyListEntry});
   network.Init(SdkAppId, sdkKey_, listener_);
-  if (Main::IsDebug) network.ShowDebuggerUI();
+  if (GameSwitches::IsDebug) network.ShowDebuggerUI();
 }
 
 void AdSdkModel::initSuccess() {
@@ -127,7 +127,7 @@ void AdSdkModel::ShowReward(std::function<void(bool)> isSuccessCallBack) {
     network.ShowRewarded(_RewardId1);
     return;
   }
-  UITip::Show("广告还没有准备好");
+  TipBanner::Show("广告还没有准备好");
   if (isSuccessCallBack) isSuccessCallBack(false);
 }
 

@@ -7,8 +7,8 @@
 #include "game/ads/RemoveAdManager.h"
 #include "game/core/DataManager.h"
 #include "game/core/GameArchitecture.h"
-#include "game/core/Main.h"
-#include "game/screens/UIAnimationHelper.h"
+#include "game/core/GameSwitches.h"
+#include "game/core/UIAnimationHelper.h"
 
 namespace {
 Data& Record() { return *DataManager::Instance().data; }
@@ -80,7 +80,7 @@ void UIRemoveAdPanel::OnOneRewardShow(bool isSuccess) {
   if (data.RemoveAdShowCount < Data::removeAdShowCountMax) data.RemoveAdShowCount += 1;
   RefreshProcessTxt();
   DataManager::Instance().SaveData();
-  const int needed = Main::IsDebug ? 1 : RemoveAdManager::videosForPeriod;
+  const int needed = GameSwitches::IsDebug ? 1 : RemoveAdManager::videosForPeriod;
   if (data.RemoveAdShowCount >= needed) OnRemeveAdSuccess();
 }
 

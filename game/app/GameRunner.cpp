@@ -28,7 +28,9 @@
 #include "game/ads/RegisterAdComponents.h"
 #include "game/assets/RegisterAssetComponents.h"
 #include "game/core/DataManager.h"
-#include "game/core/Main.h"
+#include "game/flow/GameComposition.h"
+#include "game/flow/Main.h"
+#include "game/flow/RegisterFlowComponents.h"
 #include "game/core/RegisterCoreComponents.h"
 #include "game/garage/RegisterGarageComponents.h"
 #include "game/devtools/RegisterDevtoolsComponents.h"
@@ -51,6 +53,7 @@ void GameRunner::RegisterComponents() {
   engine::RegisterCameraComponents();
   engine::ui::RegisterUiComponents();
   RegisterCoreComponents();
+  RegisterFlowComponents();
   RegisterAssetComponents();
   RegisterScreenComponents();
   RegisterVehicleComponents();
@@ -105,6 +108,7 @@ int GameRunner::Run(const CommandLine& options, std::ostream& errors, std::funct
   engine::Prefs::Reload();
   if (options.debug) Main::IsDebug = true;
   engine::Log::SetEnabled(Main::IsDebug);
+  UseGameComposition();
   RegisterComponents();
 
   WindowedRun window(options.headless, errors);  // headless, with a line on why, when no window opens

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/assets/InitializePackage.h"
-#include "game/devtools/TestScenes.h"
+#include "game/flow/TestScenes.h"
 
 std::vector<engine::SettingSpec> KnownSettings() {
   using engine::SettingSpec;

@@ -6,10 +6,12 @@
 #include "game/assets/InitializePackage.h"
 #include "game/assets/ResLoader.h"
 #include "game/assets/TemplateAssetReference.h"
+#include "game/core/SoundManager.h"
 
 void RegisterAssetComponents() {
   // Audio sources authored with a clip name find their clip in the package.
   engine::AudioService::SetClipResolver(&PackageClips::Load);
+  SoundManager::clipLoader = &PackageClips::Load;
   auto& r = engine::ComponentRegistry::Get();
   r.Register<InitializePackage>("InitializePackage");
   r.Register<ResLoader>("ResLoader");

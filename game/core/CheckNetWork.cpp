@@ -4,7 +4,6 @@
 #include "engine/core/Time.h"
 #include "engine/panels/PanelManager.h"
 #include "engine/platform/NetworkReachability.h"
-#include "game/screens/UIOffLinePanel.h"
 
 namespace {
 bool Reachable() { return engine::NetworkReachability::Current() != engine::Reachability::NotReachable; }
@@ -14,9 +13,10 @@ void CheckNetWork::OnInit() {
   DontDes = true;
   lastTime = static_cast<float>(engine::RealClock::Now());
   OnNetworkOff.Add([] {
-    // Before the screens can make panels (no template loader yet) a loss is only logged.
+    // Before the screens can make panels (no template loader yet) a loss is only logged. The
+    // notice belongs to the screens: it is opened by the name it is registered under.
     try {
-      engine::panels::PanelManager::Get().Open<UIOffLinePanel>(engine::panels::PanelLevel::PopUp);
+      engine::panels::PanelManager::Get().Open("UIOffLinePanel", engine::panels::PanelLevel::PopUp);
     } catch (const std::exception& e) {
       engine::Log::Error(std::string("无法打开断网提示：") + e.what());
     }

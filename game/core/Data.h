@@ -8,7 +8,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Math.h"
-#include "game/assets/config/Color32Cfg.h"
+#include "game/core/Color32Cfg.h"
 #include "game/core/DateTime.h"
 
 // Local position of the outside camera.

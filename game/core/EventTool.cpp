@@ -1,10 +1,12 @@
 #include "game/core/EventTool.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/EventLog.h"
 #include "engine/core/Log.h"
 #include "engine/sdk/AnalyticsSdk.h"
 #include "engine/store/Settings.h"
-#include "game/core/Main.h"
+#include "game/core/GameSwitches.h"
 
 // The game's key ships in the read-only settings; an installation may replace or empty it.
 std::string EventTool::appkey() { return engine::Settings::GetString("analytics.key", ""); }
@@ -17,7 +19,7 @@ void EventTool::InitSelf() {
 #else
   constexpr bool developmentBuild = true;
 #endif
-  engine::AnalyticsSdk::Init(appkey(), Main::channelId(), developmentBuild);
+  engine::AnalyticsSdk::Init(appkey(), GameSwitches::channelId(), developmentBuild);
 }
 
 void EventTool::Event(const std::string& name) {

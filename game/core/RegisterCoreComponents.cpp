@@ -5,12 +5,10 @@
 #include "game/core/DataManager.h"
 #include "game/core/DontDestroyOnload.h"
 #include "game/core/LocalizationMgr.h"
-#include "game/core/Main.h"
 #include "game/core/UtilsTool.h"
 
 void RegisterCoreComponents() {
   auto& r = engine::ComponentRegistry::Get();
-  r.Register<Main>("Main");
   r.Register<DontDestroyOnload>("DontDestroyOnload");
   r.Register<DataManager>("DataManager");
   r.Register<LocalizationMgr>("LocalizationMgr");

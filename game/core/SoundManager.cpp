@@ -5,7 +5,6 @@
 #include "engine/audioscene/AudioService.h"
 #include "engine/store/Prefs.h"
 #include "engine/tasks/Awaiters.h"
-#include "game/assets/PackageClips.h"
 #include "game/core/DataManager.h"
 #include "game/core/SoundEvents.h"
 
@@ -71,8 +70,7 @@ SoundManager::ClipPtr SoundManager::GetAudioClip(const std::string& clipName) {
 }
 
 SoundManager::ClipPtr SoundManager::LoadAudioClip(const std::string& clipName) {
-  if (clipLoader) return clipLoader(clipName);
-  return PackageClips::Load(clipName);
+  return clipLoader ? clipLoader(clipName) : nullptr;
 }
 
 // ---- effects ----

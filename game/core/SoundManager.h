@@ -73,7 +73,8 @@ class SoundManager : public engine::arch::ComponentSingleton<SoundManager> {
   void SetISBGMON(bool on) { m_IsBGMOn = on; }
   bool soundOff() const { return soundOff_; }
 
-  // How a clip is loaded from the asset package (the asset loader installs it).
+  // How a clip is loaded from the asset package (the asset registration installs it; without
+  // it no clip loads).
   static inline std::function<ClipPtr(const std::string&)> clipLoader;
 
   // State, readable by tests.

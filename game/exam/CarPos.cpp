@@ -7,6 +7,7 @@
 #include "game/vehicle/CarControler.h"
 
 void CarPos::Awake() {
+  CarStateManager::BindCarReset();
   projectCount = 0;
   bound_ = this;
   setPosAction = [course = engine::Handle<CarPos>(this)] {

@@ -10,12 +10,14 @@
 #include "engine/core/Handle.h"
 #include "engine/core/StaticResets.h"
 #include "engine/serial/ComponentRegistry.h"
+#include "game/vehicle/CarLaunch.h"
 
 class CarPos : public engine::Component {
  public:
   std::vector<engine::Handle<engine::Object>> carAllPos;  // the marks, in course order
 
-  static inline std::function<void()> setPosAction;
+  // The car's launch hook, bound here.
+  static inline std::function<void()>& setPosAction = CarLaunch::setPosAction;
   static inline int projectCount = 0;  // the current item's mark
 
   const char* TypeName() const override { return "CarPos"; }

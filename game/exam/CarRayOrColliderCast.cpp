@@ -14,7 +14,7 @@
 #include "game/exam/CarScore.h"
 #include "game/exam/CarStateManager.h"
 #include "game/exam/ExamNames.h"
-#include "game/screens/UITip.h"
+#include "game/core/TipBanner.h"
 #include "game/vehicle/CarControler.h"
 #include "game/vehicle/CarManager.h"
 #include "game/core/CarSubject.h"
@@ -81,7 +81,7 @@ void CarRayOrColliderCast::OnLaunch() {
   ++itemSerial_;
 }
 
-UITip* CarRayOrColliderCast::uiTipInstance() const { return UITip::instance.Get(); }
+TipBanner* CarRayOrColliderCast::uiTipInstance() const { return TipBanner::current.Get(); }
 SoundManager& CarRayOrColliderCast::soundManager() const { return SoundManager::Instance(); }
 CarControler& CarRayOrColliderCast::carControler() const { return CarControler::Instance(); }
 
@@ -127,12 +127,12 @@ Task<void> CarRayOrColliderCast::isStopCarFun() {
   if (carControler().currentSpeed > kStillAfterWaitKmh || States().carState() != CarState::Testing) co_return;
   switch (CarSubject::Current()) {
     case Subject::SubjectTwo:
-      UITip::Show("中途停车扣5分!");
+      TipBanner::Show("中途停车扣5分!");
       CarScore::instance().setScoreData(Enums::SubjectScore::stopCarTwo);
       break;
     case Subject::SubjectThree:
       isTesting = false;
-      UITip::Show("中途停车扣100分!");
+      TipBanner::Show("中途停车扣100分!");
       States().setGameOver();
       CarScore::instance().setScoreData(Enums::SubjectScore::testDeadTwo);
       break;
@@ -189,8 +189,8 @@ void CarRayOrColliderCast::CollisionFailure(const std::string& reason) {
   playHitAudio();
   carControler().StopMotorValue();
   if (CarSubject::Current() != Subject::SubjectTwo) isTesting = false;
-  UITip::Show(reason);
-  UITip::Show("考试结束，成绩不合格！");
+  TipBanner::Show(reason);
+  TipBanner::Show("考试结束，成绩不合格！");
   CarScore::instance().setScoreData(Enums::SubjectScore::testDeadTwo);
   States().setGameOver();
 }

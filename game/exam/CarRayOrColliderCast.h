@@ -20,12 +20,13 @@
 #include "engine/serial/ReflectFwd.h"
 #include "engine/tasks/Task.h"
 #include "game/core/Enums.h"
+#include "game/vehicle/CarJudge.h"
 
 class CarControler;
 class SoundManager;
-class UITip;
+class TipBanner;
 
-class CarRayOrColliderCast : public engine::Component {
+class CarRayOrColliderCast : public CarJudge {
  public:
   using CarState = Enums::CarState;
   using TestSubjectTwo = Enums::TestSubjectTwo;
@@ -51,11 +52,11 @@ class CarRayOrColliderCast : public engine::Component {
   static void Reflect(engine::TypeBuilder<CarRayOrColliderCast>& t);
 
   // Takes the car's rigid body and the mounted model's ray start points.
-  void InitSelf();
+  void InitSelf() override;
   // Every launch: nothing carries from the last drive's items into this one.
-  void OnLaunch();
+  void OnLaunch() override;
 
-  UITip* uiTipInstance() const;
+  TipBanner* uiTipInstance() const;
   SoundManager& soundManager() const;
   CarControler& carControler() const;
 

@@ -7,7 +7,7 @@
 #include "game/exam/CarRayOrColliderCast.h"
 #include "game/exam/CarScore.h"
 #include "game/exam/CarStateManager.h"
-#include "game/screens/UITip.h"
+#include "game/core/TipBanner.h"
 
 namespace {
 // World gates of the closed-ground course: past them the car stands in its stopping place.
@@ -41,24 +41,24 @@ void CarRayOrColliderCast::subjectTwoTrriger(engine::Object& o) {
     engine::EventLog::Emit("item", {{"code", Name(item)}});
     switch (item) {
       case TestSubjectTwo::DCRK:
-        UITip::Show("开始倒车入库！");
+        TipBanner::Show("开始倒车入库！");
         Prompt(SoundDefine::KSDCRK);
         break;
       case TestSubjectTwo::CFTC:
-        UITip::Show("开始侧方位停车！");
+        TipBanner::Show("开始侧方位停车！");
         Prompt(SoundDefine::KSCFWTC);
         CeFangTingChe();
         break;
       case TestSubjectTwo::BPQB:
-        UITip::Show("开始半坡起步！");
+        TipBanner::Show("开始半坡起步！");
         Prompt(SoundDefine::KSBPQB);
         break;
       case TestSubjectTwo::QXXS:
-        UITip::Show("开始曲线行驶！");
+        TipBanner::Show("开始曲线行驶！");
         Prompt(SoundDefine::KSQXXS);
         break;
       case TestSubjectTwo::ZJZW:
-        UITip::Show("开始直角转弯！");
+        TipBanner::Show("开始直角转弯！");
         Prompt(SoundDefine::KSZJZW);
         zhiJiaoZhuanWan();
         break;
@@ -70,18 +70,18 @@ void CarRayOrColliderCast::subjectTwoTrriger(engine::Object& o) {
       ++CarPos::projectCount;
       isTesting = false;
       States().SetCarState(CarState::Idle);
-      UITip::Show("项目合格！");
+      TipBanner::Show("项目合格！");
       Prompt(SoundDefine::XMHG);
       // Reverse parking is the final item: crossing its exit after passing it passes all.
       if (currentProject == TestSubjectTwo::DCRK) States().setVectory();
     } else if (state == CarState::Testing && !isAllTimeProject) {
-      UITip::Show("请返回考试区域！");
+      TipBanner::Show("请返回考试区域！");
     } else if (state == CarState::Testing) {
       ++CarPos::projectCount;
       isAllTimeProject = false;
       isTesting = false;
       States().SetCarState(CarState::Idle);
-      UITip::Show("项目合格！");
+      TipBanner::Show("项目合格！");
       Prompt(SoundDefine::XMHG);
     } else if (state == CarState::Idle) {
       SubjectTwoFailure("请返回下个项目的考试区域！");
@@ -92,8 +92,8 @@ void CarRayOrColliderCast::subjectTwoTrriger(engine::Object& o) {
 }
 
 void CarRayOrColliderCast::SubjectTwoFailure(const std::string& reason) {
-  UITip::Show(reason);
-  UITip::Show("考试结束，成绩不合格！");
+  TipBanner::Show(reason);
+  TipBanner::Show("考试结束，成绩不合格！");
   CarScore::instance().setScoreData(Enums::SubjectScore::testDeadTwo);
   States().setGameOver();
 }
@@ -107,7 +107,7 @@ void CarRayOrColliderCast::daoCheRuKu() {
     SubjectTwoFailure("停车位置触碰到边界，扣100分！");
     return;
   }
-  UITip::Show("倒车入库合格！");
+  TipBanner::Show("倒车入库合格！");
   States().SetCarState(CarState::CompleteOneTest);
 }
 
@@ -117,7 +117,7 @@ void CarRayOrColliderCast::CeFangTingChe() {
     return;
   }
   if (!shootRay(4, "CFTC")) {
-    UITip::Show("侧方停车合格！");
+    TipBanner::Show("侧方停车合格！");
     States().SetCarState(CarState::CompleteOneTest);
   } else if (shootRay(4, "CFTC")) {
     SubjectTwoFailure("停车位置触碰到白色边界！");
@@ -132,7 +132,7 @@ void CarRayOrColliderCast::banPoQiBu() {
   if (shootRay(4, "Line")) {
     SubjectTwoFailure("停车位置触碰到边界，扣100分！");
   } else if (shootRay(2, Name(currentProject))) {
-    UITip::Show("半坡起步停车合格！");
+    TipBanner::Show("半坡起步停车合格！");
     States().SetCarState(CarState::CompleteOneTest);
   } else {
     SubjectTwoFailure("停车位置过远，扣100分！");

@@ -14,7 +14,7 @@
 #include "game/exam/CarScore.h"
 #include "game/exam/CarStateManager.h"
 #include "game/exam/ExamNames.h"
-#include "game/screens/UITip.h"
+#include "game/core/TipBanner.h"
 #include "game/vehicle/AllUIControlManager.h"
 #include "game/vehicle/CarControler.h"
 #include "game/vehicle/CarGearManager.h"
@@ -79,14 +79,14 @@ void CarRayOrColliderCast::subjectThreeTrriger(engine::Object& o) {
     if (state == CarState::CompleteOneTest) {
       isTesting = false;
       States().SetCarState(CarState::Idle);
-      UITip::Show("项目合格！");
+      TipBanner::Show("项目合格！");
       Prompt("项目合格");
       ++CarPos::projectCount;
       if (currentProject3 == Item::CC) axisValueEnter = axisValueExit;
     } else if (state == CarState::Testing) {
       RoadFailureWithoutReason();
     } else if (state == CarState::Idle) {
-      UITip::Show("请前往下一个项目！");
+      TipBanner::Show("请前往下一个项目！");
     }
     return;
   }
@@ -106,7 +106,7 @@ void CarRayOrColliderCast::StartRoadItem(Item item) {
   const std::string name = EntryName(item);
   const bool routineFirst = item == Item::HC || item == Item::RXHD || item == Item::TGLK || item == Item::TGGJZTone;
   if (routineFirst) StartRoadRoutine(item);
-  UITip::Show(name + "！");
+  TipBanner::Show(name + "！");
   Prompt(name);
   if (!routineFirst) StartRoadRoutine(item);
   isReverse();
@@ -135,22 +135,22 @@ void CarRayOrColliderCast::StartRoadRoutine(Item item) {
 
 void CarRayOrColliderCast::RoadFailure(const std::string& reason) {
   isTesting = false;
-  UITip::Show(reason);
+  TipBanner::Show(reason);
   States().setGameOver();
-  UITip::Show("考试不合格!");
+  TipBanner::Show("考试不合格!");
   CarScore::instance().setScoreData(Enums::SubjectScore::testDeadTwo);
 }
 
 void CarRayOrColliderCast::RoadFailureWithoutReason() {
   isTesting = false;
   States().setGameOver();
-  UITip::Show("考试不合格!");
+  TipBanner::Show("考试不合格!");
   CarScore::instance().setScoreData(Enums::SubjectScore::testDeadTwo);
 }
 
 void CarRayOrColliderCast::RoadPass(const std::string& tip) {
   isTesting = false;
-  if (!tip.empty()) UITip::Show(tip);
+  if (!tip.empty()) TipBanner::Show(tip);
   States().SetCarState(CarState::CompleteOneTest);
 }
 
@@ -369,7 +369,7 @@ Task<void> CarRayOrColliderCast::kaoBianTingCheIE() {
     if (carControler().currentSpeed <= 0.1f) {
       if (time >= 3.0f && Position().x > 464.8f) {
         isTesting = false;
-        UITip::Show("靠边停车合格！");
+        TipBanner::Show("靠边停车合格！");
         States().setVectory();
       } else if (time < 3.0f) {
         RoadFailure("开启右转灯时间不够！");

@@ -5,15 +5,13 @@
 #include "engine/panels/PanelManager.h"
 #include "game/core/SoundDefine.h"
 #include "game/core/SoundManager.h"
-#include "game/screens/UIGameOverPanel.h"
-#include "game/screens/UIVectoryPanel.h"
 
 namespace {
-// A result panel that cannot open leaves the examination's state as it is.
-template <class Panel>
-void OpenResultPanel() {
+// A result panel that cannot open leaves the examination's state as it is. The panels belong
+// to the screens; the judge names them as they are registered.
+void OpenResultPanel(const char* panelName) {
   try {
-    engine::panels::PanelManager::Get().Open<Panel>(engine::panels::PanelLevel::Common);
+    engine::panels::PanelManager::Get().Open(panelName, engine::panels::PanelLevel::Common);
   } catch (const std::exception& e) {
     engine::Log::Error(std::string("打开结果面板失败：") + e.what());
   }
@@ -30,12 +28,12 @@ void CarStateManager::setGameOver() {
   if (carState_ == CarState::GameOver) return;
   SetCarState(CarState::GameOver);
   SoundManager::Instance().PlaySound2D(SoundDefine::KSBHG, 1.0f);
-  OpenResultPanel<UIGameOverPanel>();
+  OpenResultPanel("UIGameOverPanel");
 }
 
 void CarStateManager::setVectory() {
   SetCarState(CarState::Vectory);
-  OpenResultPanel<UIVectoryPanel>();
+  OpenResultPanel("UIVectoryPanel");
 }
 
 std::string_view CarStateManager::Name(CarState state) {

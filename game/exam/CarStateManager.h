@@ -6,6 +6,7 @@
 
 #include "game/core/Enums.h"
 #include "game/core/SceneSingleton.h"
+#include "game/vehicle/CarLaunch.h"
 
 class CarStateManager : public SceneSingleton<CarStateManager> {
  public:
@@ -20,6 +21,11 @@ class CarStateManager : public SceneSingleton<CarStateManager> {
 
   // Back to `Idle` (a launch in one of the two tests).
   void initState() { SetCarState(CarState::Idle); }
+  // Binds the car's reset in the two tests to `initState` (the registration and every course
+  // that wakes bind it; binding again changes nothing).
+  static void BindCarReset() {
+    CarLaunch::resetExamState = [] { Instance().initState(); };
+  }
   void setIdle() { SetCarState(CarState::Idle); }
   void setTest(Enums::TestSubjectTwo /*subject*/) { SetCarState(CarState::Testing); }
   // Fails the examination once: the state, the prompt "考试不合格", the failed panel. Already

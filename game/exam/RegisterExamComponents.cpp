@@ -10,4 +10,5 @@ void RegisterExamComponents() {
   r.Register<CarPos>("CarPos");
   r.Register<CarRayOrColliderCast>("CarRayOrColliderCast");
   r.Register<CarStateManager>("CarStateManager");
+  CarStateManager::BindCarReset();
 }

@@ -3,15 +3,15 @@
 #include <charconv>
 
 #include "engine/ui/Text.h"
-#include "game/screens/UIGamePanel.h"
+#include "game/vehicle/GameScreen.h"
 
 void UIScore::Execute(engine::arch::Architecture& /*architecture*/) { setScoreTxt(value); }
 
 void UIScore::setScoreTxt(float shown) {
-  if (!UIGamePanel) UIGamePanel.Reset(::UIGamePanel::Current());
-  ::UIGamePanel* panel = UIGamePanel.Get();
+  if (!UIGamePanel) UIGamePanel.Reset(GameScreen::Current());
+  GameScreen* panel = UIGamePanel.Get();
   if (!panel || !panel->object().activeInHierarchy()) return;
-  if (engine::ui::Text* text = panel->ScoreText.Get()) text->text = Format(shown);
+  if (engine::ui::Text* text = panel->ScoreLabel()) text->text = Format(shown);
 }
 
 std::string UIScore::Format(float value) {

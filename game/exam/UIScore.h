@@ -6,14 +6,14 @@
 #include "engine/arch/Architecture.h"
 #include "engine/core/Handle.h"
 
-class UIGamePanel;
+class GameScreen;
 
 class UIScore : public engine::arch::ICommand {
  public:
   explicit UIScore(float value) : value(value) {}
 
   float value;
-  engine::Handle<::UIGamePanel> UIGamePanel;  // looked up when the command runs
+  engine::Handle<GameScreen> UIGamePanel;  // looked up when the command runs
 
   void Execute(engine::arch::Architecture& architecture) override;
   void setScoreTxt(float value);

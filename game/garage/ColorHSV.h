@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "engine/core/Math.h"
-#include "game/assets/config/Color32Cfg.h"
+#include "game/core/Color32Cfg.h"
 
 struct ColorHSV {
   // (H, S, V) of a colour (components 0 to 1); a grey has hue 0 and saturation 0.

@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "game/garage/ColorHSV.h"
-#include "game/screens/EventTriggerListener.h"
+#include "game/core/EventTriggerListener.h"
 
 namespace {
 void PutPixel(std::vector<std::uint8_t>& rgba, int width, int x, int rowFromTop, engine::Vec4 color) {

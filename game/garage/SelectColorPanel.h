@@ -15,7 +15,7 @@
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteSheet.h"
-#include "game/assets/config/Color32Cfg.h"
+#include "game/core/Color32Cfg.h"
 #include "game/core/Action.h"
 
 class SelectColorPanel : public engine::Component {

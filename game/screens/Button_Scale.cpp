@@ -1,8 +1,8 @@
 #include "game/screens/Button_Scale.h"
 
 #include "engine/tween/Ease.h"
-#include "game/screens/EventTriggerListener.h"
-#include "game/screens/UIAnimationHelper.h"
+#include "game/core/EventTriggerListener.h"
+#include "game/core/UIAnimationHelper.h"
 
 void Button_Scale::Start() {
   Button::Start();

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "game/core/EndGameComond.h"
+#include "game/core/Events.h"
 #include "game/core/GameArchitecture.h"
 #include "game/screens/InDriveSettings.h"
 #include "game/vehicle/cameras/DragRotateCamera.h"
@@ -141,7 +141,7 @@ void GameSetPanel::tipCanselOffClick() { PracticeMode::CancelLeave(Practice()); 
 
 void GameSetPanel::tipKonwOffClick() {
   if (auto* tip = ObjectOf(tipPanelOff.Get())) tip->SetActive(false);
-  GetArchitecture().SendCommand(EndGameComond());
+  GetArchitecture().SendEvent(Events::EndGameRequested{});
   object().SetActive(false);
 }
 

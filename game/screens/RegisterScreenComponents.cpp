@@ -2,7 +2,7 @@
 
 #include "engine/serial/ComponentRegistry.h"
 #include "game/screens/Button_Scale.h"
-#include "game/screens/EventTriggerListener.h"
+#include "game/core/EventTriggerListener.h"
 #include "game/screens/FPS.h"
 #include "game/screens/GameSetPanel.h"
 #include "game/screens/HomeSceneMove.h"
@@ -21,7 +21,6 @@
 #include "game/screens/UIMirror.h"
 #include "game/screens/UISetButton.h"
 #include "game/screens/UITip.h"
-#include "game/garage/RegisterGarageComponents.h"
 
 void RegisterScreenComponents() {
   auto& r = engine::ComponentRegistry::Get();
@@ -45,6 +44,4 @@ void RegisterScreenComponents() {
   r.Register<UIOffLinePanel>("UIOffLinePanel");
   r.Register<UINoNetWorkPanel>("UINoNetWorkPanel");
   r.Register<HomeSceneMove>("HomeSceneMove");
-  // The home scene carries the garage's marks, so they come with the screens.
-  RegisterGarageComponents();
 }

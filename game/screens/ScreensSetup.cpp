@@ -5,6 +5,7 @@
 #include "engine/assets/AssetRuntime.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/core/App.h"
+#include "engine/graphics/RenderService.h"
 #include "engine/panels/PanelManager.h"
 #include "engine/serial/Document.h"
 #include "engine/store/AtomicFile.h"
@@ -48,6 +49,18 @@ void ScreensSetup::Install() {
   engine::ui::UiService::Get().SetSpriteResolver([](const std::string& atlas, const std::string& sprite) {
     return engine::App::Current().Service<SheetCache>().Get(atlas, sprite);
   });
+  // Pictures on the scenes' meshes (the road signs' faces) come from the same atlases.
+  engine::RenderService::Get().SetSpriteFinder(
+      [](const std::string& atlas, const std::string& sprite, engine::RenderService::SpritePixels& out) {
+        const auto found = SpriteTool::GetSprite(sprite, atlas);
+        if (!found || !found->atlas) return false;
+        out.sheetWidth = found->atlas->Width();
+        out.sheetHeight = found->atlas->Height();
+        out.rgba = found->atlas->Pixels();
+        out.rect = {found->rect.x, found->rect.y, found->rect.width, found->rect.height};
+        out.owner = found;
+        return true;
+      });
 }
 
 engine::Object& ScreensSetup::CreateTipOverlay(const std::filesystem::path& document) {

@@ -2,16 +2,14 @@
 
 #include "engine/core/Random.h"
 #include "engine/tasks/Scheduler.h"
-#include "game/core/AsyncLoadScen.h"
 #include "game/core/CarSubject.h"
 #include "game/core/DataManager.h"
-#include "game/core/EndGameComond.h"
+#include "game/core/Events.h"
 #include "game/core/EventTool.h"
 #include "game/ads/ADModel.h"
 #include "game/core/GameArchitecture.h"
-#include "game/core/InitGameSystem.h"
-#include "game/core/StartGameComond.h"
-#include "game/screens/UIAnimationHelper.h"
+#include "game/vehicle/InitGameSystem.h"
+#include "game/core/UIAnimationHelper.h"
 #include "game/taxi/CarTaskSystem.h"
 #include "engine/serial/ComponentRegistry.h"
 
@@ -68,13 +66,13 @@ void UIGameOverPanel::retryClick() {
   EventTool::s_clickgameoveragain();
   // Hidden before the command closes every panel, so the hide never lands on a closed panel.
   HideSelf();
-  GetArchitecture().SendCommand(StartGameComond(AsyncLoadScen::CarCurrentSubject));
+  GetArchitecture().SendEvent(Events::StartGameAgainRequested{});
 }
 
 void UIGameOverPanel::backHomeClick() {
   EventTool::s_clickbackhome();
   HideSelf();
-  GetArchitecture().SendCommand(EndGameComond());
+  GetArchitecture().SendEvent(Events::EndGameRequested{});
 }
 
 void UIGameOverPanel::carPosClick() {

@@ -11,11 +11,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/vehicle/GameScreen.h"
 #include "game/vehicle/controls/UIGear.h"
 
 struct UIGamePanelData : engine::panels::UIPanelData {};
 
-class UIGamePanel : public engine::panels::UIPanel {
+class UIGamePanel : public GameScreen {
  public:
   engine::Handle<engine::ui::RectTransform> AlwaysShowTran;  // always shown; no code touches it
   engine::Handle<engine::ui::Image> ImageLeftMirror;
@@ -47,6 +48,14 @@ class UIGamePanel : public engine::panels::UIPanel {
   void hideMirroe(bool ison);
   // Shows or hides the frame counter.
   void ShowFps(bool show);
+
+  engine::ui::Text* SpeedLabel() const override { return UISpeed.Get(); }
+  engine::ui::Text* ScoreLabel() const override { return ScoreText.Get(); }
+  ::UIGear* GearLever() const override { return UIGear.Get(); }
+  engine::ui::Button* LeftTurnButton() const override { return turnLeftBtn.Get(); }
+  engine::ui::Button* RightTurnButton() const override { return turnRightBtn.Get(); }
+  engine::ui::Button* HazardButton() const override { return warnBtn.Get(); }
+  engine::ui::RectTransform* NavigationArea() const override { return NavigationUIParent.Get(); }
 
   // The open game screen, or none.
   static UIGamePanel* Current();

@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/panels/PanelManager.h"
-#include "game/core/EndGameComond.h"
+#include "game/core/Events.h"
 #include "game/core/GameArchitecture.h"
 #include "game/screens/InDriveSettings.h"
 #include "game/screens/UIGamePanel.h"
@@ -111,6 +111,6 @@ void UIGameSetPanel::closeClick() {
 }
 
 void UIGameSetPanel::BackHomeClick() {
-  GetArchitecture().SendCommand(EndGameComond());
+  GetArchitecture().SendEvent(Events::EndGameRequested{});
   CloseSelf();
 }

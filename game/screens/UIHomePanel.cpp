@@ -16,8 +16,6 @@
 #include "game/core/GameArchitecture.h"
 #include "game/core/SoundDefine.h"
 #include "game/core/SoundManager.h"
-#include "game/core/StartGameComond.h"
-#include "game/garage/UIChangeCarAppearancePanel.h"
 #include "game/screens/UISettingPanel.h"
 #include "engine/serial/ComponentRegistry.h"
 
@@ -71,28 +69,30 @@ void UIHomePanel::ShowAD() {
 
 void UIHomePanel::subject2Click() {
   EventTool::s_clicksubject2();
-  GetArchitecture().SendCommand(StartGameComond(Mode::SubjectTwo));
+  GetArchitecture().SendEvent(Events::StartGameRequested{Mode::SubjectTwo});
   CarSubject::Instance().setCurrenSubject(Mode::SubjectTwo);
   GetArchitecture().GetModel<ADModel>().ShowBanner();
 }
 
 void UIHomePanel::subject3Click() {
   EventTool::s_clicksubject3();
-  GetArchitecture().SendCommand(StartGameComond(Mode::SubjectThree));
+  GetArchitecture().SendEvent(Events::StartGameRequested{Mode::SubjectThree});
   CarSubject::Instance().setCurrenSubject(Mode::SubjectThree);
   GetArchitecture().GetModel<ADModel>().ShowBanner();
 }
 
 void UIHomePanel::SaoDaoClick() {
   CarSubject::Instance().setCurrenSubject(Mode::SaiDao);
-  GetArchitecture().SendCommand(StartGameComond(Mode::SaiDao));
+  GetArchitecture().SendEvent(Events::StartGameRequested{Mode::SaiDao});
 }
 
 void UIHomePanel::SetClick() { PanelManager::Get().Open<UISettingPanel>(); }
 
 void UIHomePanel::CarShapClick() {
   EventTool::s_clickshape();
-  OnOpenOtherPanel_HideSelf<UIChangeCarAppearancePanel>();
+  // The garage stands above the screens: its panel is opened by the name it is registered under.
+  PanelManager::Get().Open("UIChangeCarAppearancePanel");
+  HideSelf();
 }
 
 void UIHomePanel::RemoveAdClick() {

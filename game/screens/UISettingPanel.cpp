@@ -3,7 +3,7 @@
 #include "engine/core/App.h"
 #include "game/core/DataManager.h"
 #include "game/core/SoundManager.h"
-#include "game/screens/UIAnimationHelper.h"
+#include "game/core/UIAnimationHelper.h"
 #include "engine/serial/ComponentRegistry.h"
 
 void UISettingPanel::Reflect(engine::TypeBuilder<UISettingPanel>& t) {

@@ -14,7 +14,10 @@
 using engine::tasks::Scheduler;
 
 void UITip::Awake() {
-  if (!instance.Alive()) instance.Reset(this);
+  if (!instance.Alive()) {
+    instance.Reset(this);
+    current.Reset(this);
+  }
 }
 
 void UITip::Update() { ListenForFailedSaves(); }

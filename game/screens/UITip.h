@@ -11,8 +11,9 @@
 #include "engine/serial/ComponentRegistry.h"
 #include "engine/tasks/Task.h"
 #include "engine/ui/Text.h"
+#include "game/core/TipBanner.h"
 
-class UITip : public engine::Component {
+class UITip : public TipBanner {
  public:
   static inline engine::Handle<UITip> instance;
 
@@ -33,11 +34,11 @@ class UITip : public engine::Component {
     t.Field("uiTip", &UITip::uiTip).Field("TipStartPos", &UITip::TipStartPos).Field("TipEndPos", &UITip::TipEndPos);
   }
 
-  void setAnimation(const std::string& content);
-  void StopAllTip() { allNeedShowTxt.clear(); }
+  void setAnimation(const std::string& content) override;
+  void StopAllTip() override { allNeedShowTxt.clear(); }
   // Empties the queue and takes the message on screen away at once, the banner back at its
   // start mark: nothing of a drive shows after it has ended.
-  void HideAll();
+  void HideAll() override;
 
   // What the player is told when the progress could not be saved.
   static constexpr const char* recordNotSavedText = "存档失败，进度未能保存";

@@ -1,6 +1,6 @@
 #include "game/screens/UIVectoryPanel.h"
 
-#include "game/core/EndGameComond.h"
+#include "game/core/Events.h"
 #include "game/core/GameArchitecture.h"
 
 void UIVectoryPanel::OnInit(const std::shared_ptr<engine::panels::UIPanelData>&) {
@@ -9,6 +9,6 @@ void UIVectoryPanel::OnInit(const std::shared_ptr<engine::panels::UIPanelData>&)
 }
 
 void UIVectoryPanel::backHomeClick() {
-  GetArchitecture().SendCommand(EndGameComond());
+  GetArchitecture().SendEvent(Events::EndGameRequested{});
   CloseSelf();
 }

@@ -9,16 +9,15 @@
 #include "engine/assets/OperationAwait.h"
 #include "engine/core/Log.h"
 #include "engine/panels/PanelManager.h"
-#include "game/screens/UIGamePanel.h"
+#include "game/vehicle/GameScreen.h"
 #include "game/vehicle/CarControler.h"
 
 using engine::tasks::Task;
 
 engine::Object* NavigationTipManager::NavigationUIParent() {
   if (navigationUIParent) return navigationUIParent();
-  auto* panels = engine::panels::PanelManager::Find();
-  UIGamePanel* game = panels ? panels->Get<UIGamePanel>() : nullptr;
-  engine::ui::RectTransform* parent = game ? game->NavigationUIParent.Get() : nullptr;
+  GameScreen* game = GameScreen::Current();
+  engine::ui::RectTransform* parent = game ? game->NavigationArea() : nullptr;
   return parent ? &parent->object() : nullptr;
 }
 

@@ -12,8 +12,8 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/DataManager.h"
-#include "game/screens/EventTriggerListener.h"
-#include "game/screens/UIAnimationHelper.h"
+#include "game/core/EventTriggerListener.h"
+#include "game/core/UIAnimationHelper.h"
 #include "engine/serial/ComponentRegistry.h"
 
 void UIPhonePanel::Reflect(engine::TypeBuilder<UIPhonePanel>& t) {

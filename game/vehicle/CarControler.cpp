@@ -10,17 +10,15 @@
 #include "engine/physics/PhysicsWheel.h"
 #include "engine/tasks/Awaiters.h"
 #include "engine/panels/PanelManager.h"
-#include "game/exam/CarPos.h"
-#include "game/exam/CarRayOrColliderCast.h"
-#include "game/exam/CarStateManager.h"
 #include "game/core/CarSubject.h"
 #include "game/vehicle/CarGearManager.h"
 #include "game/vehicle/CarLightManager.h"
 #include "game/vehicle/CarManager.h"
 #include "game/vehicle/VehicleError.h"
-#include "game/screens/UIGameOverPanel.h"
 #include "game/vehicle/cameras/GameCamera.h"
-#include "game/screens/UIGamePanel.h"
+#include "game/vehicle/CarJudge.h"
+#include "game/vehicle/CarLaunch.h"
+#include "game/vehicle/GameScreen.h"
 #include "engine/serial/ComponentRegistry.h"
 
 using engine::Handle;
@@ -70,7 +68,7 @@ CarModel* CarControler::carModel() const {
   return cars ? cars->currentAppearanceCarModel.Get() : nullptr;
 }
 
-UIGamePanel* CarControler::UIGamePanel() const { return ::UIGamePanel::Current(); }
+GameScreen* CarControler::UIGamePanel() const { return GameScreen::Current(); }
 
 std::vector<WheelCollider*> CarControler::Wheels() const {
   std::vector<WheelCollider*> out;
@@ -171,7 +169,7 @@ void CarControler::StopCarCollider() {
   object().SetActive(false);
 }
 
-void CarControler::TestGameOver() { engine::panels::PanelManager::Get().Open<UIGameOverPanel>(); }
+void CarControler::TestGameOver() { engine::panels::PanelManager::Get().Open("UIGameOverPanel"); }
 
 // ---- per frame ----
 
@@ -219,8 +217,9 @@ float CarControler::DisplaySpeed(float metresPerSecond) {
 
 void CarControler::UpdateSpeed(float speed) {
   currentSpeed = DisplaySpeed(speed);
-  if (::UIGamePanel* game = UIGamePanel(); game && game->UISpeed)
-    game->UISpeed->text = "车速：" + std::to_string(static_cast<long long>(currentSpeed)) + "km/h";
+  GameScreen* game = UIGamePanel();
+  if (engine::ui::Text* speed = game ? game->SpeedLabel() : nullptr)
+    speed->text = "车速：" + std::to_string(static_cast<long long>(currentSpeed)) + "km/h";
 }
 
 void CarControler::UpdateEngineSound(float speed) {
@@ -343,7 +342,7 @@ Task<void> CarControler::ReSetCar() {
     model->transform().SetLocalRotation(engine::QuatIdentity());
   }
   const Subject mode = CarSubject::Current();
-  if (mode == Subject::SubjectTwo || mode == Subject::SubjectThree) CarStateManager::Instance().initState();
+  if ((mode == Subject::SubjectTwo || mode == Subject::SubjectThree) && CarLaunch::resetExamState) CarLaunch::resetExamState();
   if (model) {
     // Left wheels face outwards the other way.
     for (std::size_t i = 0; i < model->Wheel_Models.size(); ++i) {
@@ -369,8 +368,8 @@ Task<void> CarControler::InitGameCar_Lancher() {
   if (!self) throw VehicleError("car launch: the car is gone");
   co_await ReSetCar();
   if (!self) throw VehicleError("car launch: the car is gone");
-  if (!CarPos::setPosAction) throw VehicleError("car launch: the drive scene has no start marks (CarPos)");
-  CarPos::setPosAction();
+  if (!CarLaunch::setPosAction) throw VehicleError("car launch: the drive scene has no start marks (CarPos)");
+  CarLaunch::setPosAction();
   CarModel* model = carModel();
   if (!model) throw VehicleError("car launch: there is no car model to mount");
   GameCamera* cameraRig = GameCamera::InstanceNotAutoCreate();
@@ -384,7 +383,7 @@ Task<void> CarControler::InitGameCar_Lancher() {
                                                   model->secendPos->transform().rotation());
   if (cameraRig) cameraRig->FollowCar(*this);
   if (CarLightManager* lights = CarLightManager::InstanceNotAutoCreate()) lights->SwitchOffAllSignals();
-  CarRayOrColliderCast* judge = object().GetComponent<CarRayOrColliderCast>();
+  CarJudge* judge = object().GetComponent<CarJudge>();
   if (judge) judge->OnLaunch();
 
   // The colliders, body, judge and lamps belong to one model object: a swapped model (even of

@@ -28,7 +28,7 @@
 #include "game/vehicle/CarModel.h"
 #include "game/vehicle/CarMoveState.h"
 
-class UIGamePanel;
+class GameScreen;
 
 class CarControler : public SceneSingleton<CarControler> {
  public:
@@ -66,7 +66,7 @@ class CarControler : public SceneSingleton<CarControler> {
   bool IsIniting() const { return _isIniting; }
   CarModel* carModel() const;
   // The open game screen, or none.
-  ::UIGamePanel* UIGamePanel() const;
+  GameScreen* UIGamePanel() const;
 
   // The pedals. A change takes effect at once (unless the gate is closed, when it waits for
   // the gate) and the per-frame step keeps the wheels in line with the held pedals.

@@ -7,7 +7,8 @@
 #include "game/core/CarSubject.h"
 #include "game/vehicle/CarControler.h"
 #include "game/vehicle/CarManager.h"
-#include "game/screens/UIGamePanel.h"
+#include "game/vehicle/GameScreen.h"
+#include "game/vehicle/controls/UIGear.h"
 
 using Subject = Enums::CarCurrentSubject;
 
@@ -15,7 +16,7 @@ void CarGearManager::InitGear() {
   currentGear = GearCar::one;
   SetCarRigidbodyDragByGear();
   // The lever of the game screen shows gear one again.
-  if (UIGamePanel* game = UIGamePanel::Current(); game && game->UIGear) game->UIGear->InitGearShow();
+  if (GameScreen* game = GameScreen::Current(); game && game->GearLever()) game->GearLever()->InitGearShow();
 }
 
 void CarGearManager::ChangeGear(GearCar gear) {

@@ -7,7 +7,7 @@
 #include "game/vehicle/AllUIControlManager.h"
 #include "game/vehicle/CarManager.h"
 #include "engine/ui/Image.h"
-#include "game/screens/UIGamePanel.h"
+#include "game/vehicle/GameScreen.h"
 #include "engine/serial/ComponentRegistry.h"
 
 using engine::Handle;
@@ -214,16 +214,17 @@ void CarLightManager::ToggleLamp(const Handle<Object>& lamp) {
   if (Object* o = lamp.Get()) o->SetActive(!o->activeSelf());
 }
 
-::UIGamePanel* CarLightManager::UIGamePanel() {
-  if (!_UIGamePanel) _UIGamePanel.Reset(::UIGamePanel::Current());
+GameScreen* CarLightManager::UIGamePanel() {
+  if (!_UIGamePanel) _UIGamePanel.Reset(GameScreen::Current());
   return _UIGamePanel.Get();
 }
 
 engine::ui::Image* CarLightManager::ButtonImage(LightButton button) {
-  ::UIGamePanel* game = UIGamePanel();
+  GameScreen* game = UIGamePanel();
   if (!game) return nullptr;
-  const engine::Handle<engine::ui::Button>& b =
-      button == LightButton::Left ? game->turnLeftBtn : button == LightButton::Right ? game->turnRightBtn : game->warnBtn;
+  engine::ui::Button* b = button == LightButton::Left    ? game->LeftTurnButton()
+                          : button == LightButton::Right ? game->RightTurnButton()
+                                                         : game->HazardButton();
   return b ? b->object().GetComponent<engine::ui::Image>() : nullptr;
 }
 

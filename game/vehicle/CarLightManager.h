@@ -13,7 +13,7 @@
 #include "engine/tasks/Task.h"
 #include "game/core/SceneSingleton.h"
 
-class UIGamePanel;
+class GameScreen;
 class AllUIControlManager;
 namespace engine::ui {
 class Image;
@@ -36,7 +36,7 @@ class CarLightManager : public SceneSingleton<CarLightManager> {
   bool isOnRight = false;
   bool isOnWarn = false;
   float time = 0.5f;  // s, the one blink countdown shared by the three signals
-  engine::Handle<::UIGamePanel> _UIGamePanel;  // the game screen, fetched again when it is gone
+  engine::Handle<GameScreen> _UIGamePanel;  // the game screen, fetched again when it is gone
 
   static constexpr float kBlinkInterval = 0.5f;  // s
 
@@ -68,7 +68,7 @@ class CarLightManager : public SceneSingleton<CarLightManager> {
 
   // The game screen (kept while it lives) and the images of its three buttons, which blink
   // with the lamps; none while no game screen is open.
-  ::UIGamePanel* UIGamePanel();
+  GameScreen* UIGamePanel();
   engine::ui::Image* leftBtn();
   engine::ui::Image* RightBtn();
   engine::ui::Image* WarnBtn();

@@ -8,7 +8,7 @@
 #include "engine/core/Handle.h"
 #include "engine/tasks/Task.h"
 #include "game/assets/ConfigModel.h"
-#include "game/assets/config/Color32Cfg.h"
+#include "game/core/Color32Cfg.h"
 #include "game/core/Data.h"
 #include "game/core/SceneSingleton.h"
 #include "game/vehicle/CarModel.h"

@@ -12,7 +12,7 @@
 #include "engine/serial/ReflectFwd.h"
 #include "engine/tasks/Task.h"
 #include "game/assets/config/CarItem.h"
-#include "game/assets/config/Color32Cfg.h"
+#include "game/core/Color32Cfg.h"
 #include "game/assets/config/WheelItem.h"
 #include "game/vehicle/CarModelSnapshot.h"
 

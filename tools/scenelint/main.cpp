@@ -12,13 +12,14 @@
 #include "tools/scenelint/GroundCourseChecks.h"
 #include "tools/scenelint/RoadCourseChecks.h"
 #include "tools/scenelint/SceneLint.h"
+#include "tools/scenelint/SpriteChecks.h"
 #include "tools/scenelint/TownWalkChecks.h"
 #include "engine/serial/JsonText.h"
 
 namespace {
 
 int Usage() {
-  std::fprintf(stderr, "usage: scenelint --clips FILE [--ground FILE]... [--road FILE]... [--free FILE]... [--stamp FILE] [--cars FILE --templates DIR]\n");
+  std::fprintf(stderr, "usage: scenelint --clips FILE [--ground FILE]... [--road FILE]... [--free FILE]... [--stamp FILE] [--cars FILE --templates DIR] [--atlases DIR]\n");
   return 2;
 }
 
@@ -38,12 +39,13 @@ nlohmann::json ReadJson(const std::string& file) {
 
 int main(int argc, char** argv) {
   std::vector<std::pair<std::string, scenelint::Test>> scenes;
-  std::string clips, stamp, carTable, templates;
+  std::string clips, stamp, carTable, templates, atlases;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (i + 1 >= argc) return Usage();
     const std::string value = argv[++i];
     if (a == "--clips") clips = value;
+    else if (a == "--atlases") atlases = value;
     else if (a == "--stamp") stamp = value;
     else if (a == "--cars") carTable = value;
     else if (a == "--templates") templates = value;
@@ -62,6 +64,10 @@ int main(int argc, char** argv) {
       const nlohmann::json document = ReadJson(file);
       const auto found = scenelint::LintScene(document, file, test);
       problems.insert(problems.end(), found.begin(), found.end());
+      if (!atlases.empty()) {
+        const auto faces = scenelint::LintSpriteNames(document, file, atlases);
+        problems.insert(problems.end(), faces.begin(), faces.end());
+      }
       if (test == scenelint::Test::Road) {
         const auto lines = scenelint::LintLaneLines(document, file);
         problems.insert(problems.end(), lines.begin(), lines.end());

@@ -1,4 +1,5 @@
-// uisprites: draws the UI sprite sheets that are made rather than painted, and writes each as
+// uisprites: draws the sprite sheets that are made rather than painted (the UI's and the road
+// signs' faces), and writes each as
 // <name>.png with its rectangle list <name>.json into the output folder, where the bundle
 // packer takes them into the package as atlases.
 //
@@ -10,6 +11,7 @@
 
 #include "engine/assets/FileUtil.h"
 #include "tools/uisprites/DriveControlSprites.h"
+#include "tools/uisprites/RoadSignSprites.h"
 #include "tools/uisprites/TestStickSprites.h"
 
 namespace fs = std::filesystem;
@@ -22,7 +24,7 @@ int main(int argc, char** argv) {
   try {
     const fs::path out = argv[2];
     fs::create_directories(out);
-    for (const uisprites::SpriteSheet& sheet : {uisprites::DriveControlsSheet(), uisprites::TestStickSheet()}) {
+    for (const uisprites::SpriteSheet& sheet : {uisprites::DriveControlsSheet(), uisprites::TestStickSheet(), uisprites::RoadSignsSheet()}) {
       engine::assets::WriteFileAtomic(out / (sheet.name + ".png"), engine::render::EncodePng(sheet.image));
       engine::assets::WriteFileAtomic(out / (sheet.name + ".json"), sheet.RectsJson());
     }

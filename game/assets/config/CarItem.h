@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
-#include "game/assets/config/Color32Cfg.h"
+#include "game/core/Color32Cfg.h"
 #include "game/assets/config/ConfigRecord.h"
 
 namespace cfg {

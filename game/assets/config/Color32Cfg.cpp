@@ -1,4 +1,4 @@
-#include "game/assets/config/Color32Cfg.h"
+#include "game/core/Color32Cfg.h"
 
 #include "game/assets/config/ConfigByteBuffer.h"
 #include "game/assets/config/ConfigByteWriter.h"

@@ -2,14 +2,14 @@
 
 #include "engine/core/Log.h"
 #include "game/core/CarSubject.h"
-#include "game/screens/UITip.h"
+#include "game/core/TipBanner.h"
 #include "game/vehicle/CarGearManager.h"
 
 namespace {
 
 void ShowRefusal() {
   const char* tip = CarGearManager::RefusedInModeTip();
-  if (UITip* banner = UITip::instance.Get()) banner->setAnimation(tip);
+  if (TipBanner* banner = TipBanner::current.Get()) banner->setAnimation(tip);
   else engine::Log::Warning(tip);
 }
 

@@ -36,6 +36,15 @@ render::MeshInstance Afresh(RenderService& service, MeshRenderer& m) {
   }
   out.world = glm::scale(m.transform().localToWorldMatrix(), shape.UnitScale());
   out.material = m.material();
+  // The picture looked up afresh, not as the renderer remembers it.
+  out.material.texture = {};
+  out.material.uvRect = Vec4(0.0f, 0.0f, 1.0f, 1.0f);
+  if (!m.atlas.empty() || !m.sprite.empty()) {
+    if (const auto found = service.SpriteTexture(m.atlas, m.sprite)) {
+      out.material.texture = found->texture;
+      out.material.uvRect = found->uvRect;
+    }
+  }
   out.layer = m.object().layer();
   return out;
 }
@@ -46,6 +55,15 @@ class KeptDrawListTest : public ::testing::Test {
  protected:
   void SetUp() override {
     graphics_test::LoadScene(app);
+    // A sheet of four 8 x 8 sprites in a row, "S0" to "S3".
+    service().SetSpriteFinder([this](const std::string& atlas, const std::string& sprite, RenderService::SpritePixels& out) {
+      if (atlas != "Sheet" || sprite.size() != 2 || sprite[0] != 'S' || sprite[1] < '0' || sprite[1] > '3') return false;
+      out.sheetWidth = 32;
+      out.sheetHeight = 8;
+      out.rgba = sheet;
+      out.rect = {(sprite[1] - '0') * 8, 0, 8, 8};
+      return true;
+    });
     // A rig of two levels carrying a box and a ball, so poses change through parents.
     Object& rig = app.CreateObject("Rig");
     rig.transform().SetLocalPosition(Vec3(1, 0, 2));
@@ -104,12 +122,14 @@ class KeptDrawListTest : public ::testing::Test {
       render::PlanCamera(list, list.cameras[c], null.TargetSize(list.cameras[c].target), bounds, want, stats);
       EXPECT_EQ(plans[c].opaque, want.opaque) << step << ", camera " << c;
       EXPECT_EQ(plans[c].opaqueMeshes, want.opaqueMeshes) << step << ", camera " << c;
+      EXPECT_EQ(plans[c].textured, want.textured) << step << ", camera " << c;
       EXPECT_EQ(plans[c].transparent, want.transparent) << step << ", camera " << c;
-      planned += plans[c].opaque.size() + plans[c].transparent.size();
+      planned += plans[c].opaque.size() + plans[c].textured.size() + plans[c].transparent.size();
     }
   }
 
   App app;
+  std::vector<std::uint8_t> sheet = std::vector<std::uint8_t>(32 * 8 * 4, 255);
   std::vector<MeshRenderer*> order;  // the renderers in the order they draw
   std::size_t planned = 0;           // instances the cameras' plans drew, over all frames
 };
@@ -134,6 +154,24 @@ TEST_F(KeptDrawListTest, EveryChangeBetweenFramesReachesTheList) {
       {"the crate's glow", [&] { R("Crate").emission = 1.0f; }},
       {"the crate's emissive colour", [&] { R("Crate").emissive = Vec3(0.1f, 0.2f, 0.3f); }},
       {"the box's layer", [&] { app.FindObject("RedBox")->SetLayer(3); }},
+      {"the ground got a picture",
+       [&] {
+         R("Ground").atlas = "Sheet";
+         R("Ground").sprite = "S1";
+       }},
+      {"the ground's picture changed sprite", [&] { R("Ground").sprite = "S3"; }},
+      {"the ground's picture changed sheet, to one there is not", [&] { R("Ground").atlas = "Nowhere"; }},
+      {"the ground's picture back, and its colour changed",
+       [&] {
+         R("Ground").atlas = "Sheet";
+         R("Ground").color = render::Color(0.5f, 0.5f, 0.5f, 1.0f);
+       }},
+      {"the ball got a picture and went see-through",
+       [&] {
+         R("Ball").atlas = "Sheet";
+         R("Ball").sprite = "S0";
+         R("Ball").color.a = 0.5f;
+       }},
       {"the box's size set to minus zero and back",
        [&] {
          R("RedBox").size.x = -0.0f;

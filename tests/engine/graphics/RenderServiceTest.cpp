@@ -341,6 +341,60 @@ TEST_F(RenderServiceTest, ANewRendererGetsItsOwnMeshesAndRenderTextures) {
   EXPECT_EQ(Get<CameraComponent>(app, "MainCamera").TargetSize(), (render::PixelSize{800, 600}));
 }
 
+TEST_F(RenderServiceTest, APictureNamedInADocumentIsFoundUploadedOnceAndCarriedByItsInstance) {
+  // A 64 x 32 sheet with two 32 x 32 sprites side by side.
+  std::vector<std::uint8_t> sheet(64 * 32 * 4, 200);
+  int finds = 0;
+  service().SetSpriteFinder([&](const std::string& atlas, const std::string& sprite, RenderService::SpritePixels& out) {
+    ++finds;
+    if (atlas != "Signs" || (sprite != "Left" && sprite != "Right")) return false;
+    out.sheetWidth = 64;
+    out.sheetHeight = 32;
+    out.rgba = sheet;
+    out.rect = {sprite == "Left" ? 0 : 32, 0, 32, 32};
+    return true;
+  });
+  graphics_test::LoadScene(app, R"({"scene": "Signs", "roots": [
+    { "name": "A", "components": [ { "type": "MeshRenderer", "mesh": "plane", "atlas": "Signs", "sprite": "Right" } ] },
+    { "name": "B", "components": [ { "type": "MeshRenderer", "mesh": "plane", "atlas": "Signs", "sprite": "Left" } ] },
+    { "name": "C", "components": [ { "type": "MeshRenderer", "mesh": "plane", "atlas": "Signs", "sprite": "None" } ] },
+    { "name": "D", "components": [ { "type": "MeshRenderer", "mesh": "plane" } ] } ]})");
+  const render::DrawList& list = Frame();
+  ASSERT_EQ(list.meshes.size(), 6u) << "the yard's two, then these four";
+  // The material of the new scene's n-th renderer in the frame just drawn.
+  auto material = [&](std::size_t n) -> const render::Material& { return service().lastDrawList().meshes[2 + n].material; };
+  const render::Material& a = material(0);
+  const render::Material& b = material(1);
+  ASSERT_TRUE(a.texture);
+  EXPECT_EQ(a.texture, b.texture) << "one texture per sheet";
+  EXPECT_EQ(a.uvRect, Vec4(0.5f, 0.0f, 0.5f, 1.0f));
+  EXPECT_EQ(b.uvRect, Vec4(0.0f, 0.0f, 0.5f, 1.0f));
+  EXPECT_EQ(null().TextureSize(a.texture), (render::PixelSize{64, 32}));
+  EXPECT_EQ(null().FilterOf(a.texture), render::TextureFilter::Mipmapped) << "pictures are seen small from afar";
+  EXPECT_FALSE(material(2).texture) << "a sprite not found shows the colour alone";
+  EXPECT_FALSE(material(3).texture);
+  const std::size_t textures = null().TextureCount();
+  const int lookedUp = finds;
+  EXPECT_EQ(lookedUp, 3) << "each named picture looked up once, none for the plain plane";
+  Frame();
+  EXPECT_EQ(finds, lookedUp) << "nothing changed: nothing looked up again";
+  // Another sprite by name: looked up and drawn from the next frame on, on the same texture.
+  Get<MeshRenderer>(app, "A").sprite = "Left";
+  Frame();
+  EXPECT_EQ(material(0).uvRect, Vec4(0.0f, 0.0f, 0.5f, 1.0f));
+  EXPECT_EQ(null().TextureCount(), textures);
+  Get<MeshRenderer>(app, "A").sprite.clear();
+  Get<MeshRenderer>(app, "A").atlas.clear();
+  Frame();
+  EXPECT_FALSE(material(0).texture) << "the picture taken off";
+  // A new renderer gets the sheet anew.
+  service().SetRenderer(std::make_unique<render::NullRenderer>());
+  Frame();
+  const render::Material& again = material(1);
+  ASSERT_TRUE(again.texture);
+  EXPECT_EQ(null().TextureSize(again.texture), (render::PixelSize{64, 32}));
+}
+
 TEST_F(RenderServiceTest, CaptureDrawsOneCameraIntoATextureItReleases) {
   auto& camera = Get<CameraComponent>(app, "MainCamera");
   camera.SetEnabled(false);  // a thumbnail camera can stay off between captures
@@ -407,6 +461,8 @@ TEST_F(GraphicsDocumentTest, CopiesKeepEverySetting) {
   mesh.color = render::Color(0, 1, 0, 0.5f);
   mesh.emissive = Vec3(0.5f);
   mesh.emission = 0.75f;
+  mesh.atlas = "RoadSigns";
+  mesh.sprite = "UTurn";
 
   Object& copy = Instantiate(rig);
   const auto* c = copy.GetComponent<CameraComponent>();
@@ -441,6 +497,8 @@ TEST_F(GraphicsDocumentTest, CopiesKeepEverySetting) {
   EXPECT_EQ(m->color, render::Color(0, 1, 0, 0.5f));
   EXPECT_EQ(m->emissive, Vec3(0.5f));
   EXPECT_EQ(m->emission, 0.75f);
+  EXPECT_EQ(m->atlas, "RoadSigns");
+  EXPECT_EQ(m->sprite, "UTurn");
 
   const Json doc = WriteObjectDocument(rig);
   EXPECT_EQ(doc["components"][0]["clearFlags"], "Nothing");

@@ -248,6 +248,71 @@ TEST_F(GlRendererTest, UploadedTexturesAndRenderTexturesShowTheRightWayUp) {
   renderer->DestroyRenderTarget(scene);
 }
 
+TEST_F(GlRendererTest, APictureOnAPlaneIsUprightTintedAndCutOutWhereItIsClear) {
+  // 4 x 4 texels in quadrants: red top-left, green top-right, blue bottom-left, clear bottom-right.
+  std::vector<std::uint8_t> rgba(4 * 4 * 4, 0);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 4; ++x) {
+      std::uint8_t* p = &rgba[static_cast<std::size_t>((y * 4 + x) * 4)];
+      const int quadrant = (y / 2) * 2 + x / 2;
+      const Rgba colours[4] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 255, 0}};
+      std::copy(colours[quadrant].begin(), colours[quadrant].end(), p);
+    }
+  const TextureId picture = renderer->CreateTexture(4, 4, rgba, TextureFilter::Mipmapped);
+  const MeshId plane = renderer->CreateMesh(MakePlane(4.0f, 4.0f));
+  // The plane turned to face the camera: its normal (+y) to -z, the picture's top (+z) up.
+  MeshInstance face;
+  face.mesh = plane;
+  face.world = Mat4(Vec4(1, 0, 0, 0), Vec4(0, 0, -1, 0), Vec4(0, 1, 0, 0), Vec4(0, 0, 0, 1));
+  face.material.color = Color(1.0f, 0.5f, 1.0f, 1.0f);
+  face.material.texture = picture;
+  // A white box 3 m across behind the clear quadrant, to show through the hole.
+  list.meshes = {face, Box(Vec3(1, -1, 3), Color(1, 1, 1, 1), Vec3(1.5f))};
+  const Vec3 topLeft = WorldToScreen(list.cameras[0], 64, 48, Vec3(-1, 1, 0));
+  const Vec3 bottomRight = WorldToScreen(list.cameras[0], 64, 48, Vec3(1, -1, 0));
+  const int left = static_cast<int>(topLeft.x), top = static_cast<int>(topLeft.y);
+  const int right = static_cast<int>(bottomRight.x), bottom = static_cast<int>(bottomRight.y);
+  ASSERT_GT(right - left, 8);
+  {
+    const Image image = Draw();
+    // Lit 0.8 (ambient 0.2, the sun 0.6 head-on), the green halved by the colour.
+    ExpectNear(image.At(left, top), {204, 0, 0, 255}, 1, "red, top-left as in the picture");
+    ExpectNear(image.At(right, top), {0, 102, 0, 255}, 1, "green, top-right, tinted by the colour");
+    ExpectNear(image.At(left, bottom), {0, 0, 204, 255}, 1, "blue, bottom-left");
+    ExpectNear(image.At(right, bottom), {204, 204, 204, 255}, 1, "the box behind, through the clear quadrant");
+    ExpectNear(image.At(1, 1), {51, 153, 204, 255}, 0, "sky");
+    EXPECT_EQ(renderer->LastStats().drawCalls, 2);
+  }
+  // A region of the sheet: its top-right quadrant fills the whole plane.
+  list.meshes[0].material.uvRect = Vec4(0.5f, 0.0f, 0.5f, 0.5f);
+  list.meshes[0].material.color = Color(1.0f);
+  {
+    const Image image = Draw();
+    // Its middle samples the region's middle (its edges blend with the texels beside it).
+    const Vec3 middle = WorldToScreen(list.cameras[0], 64, 48, Vec3(0.0f));
+    ExpectNear(image.At(static_cast<int>(middle.x), static_cast<int>(middle.y)), {0, 204, 0, 255}, 1,
+               "the region's green in the middle");
+    ExpectNear(image.At((left + static_cast<int>(middle.x)) / 2, (top + static_cast<int>(middle.y)) / 2),
+               {0, 204, 0, 255}, 1, "and towards the top-left");
+  }
+  // Blended: the picture's opacity times the colour's, over what is behind.
+  list.meshes[0].material.uvRect = Vec4(0.0f, 0.0f, 1.0f, 1.0f);
+  list.meshes[0].material.color = Color(1.0f, 1.0f, 1.0f, 0.5f);
+  {
+    const Image image = Draw();
+    ExpectNear(image.At(left, top), {128, 77, 102, 255}, 2, "half red over the sky");
+    ExpectNear(image.At(right, bottom), {204, 204, 204, 255}, 1, "the clear quadrant adds nothing");
+  }
+  // A texture that is gone shows white, tinted and lit like any other.
+  renderer->DestroyTexture(picture);
+  list.meshes[0].material.color = Color(1.0f);
+  ExpectNear(Draw().At(left, top), {204, 204, 204, 255}, 1, "white in place of a lost picture");
+  // And the plain path is untouched beside it: the box alone still draws its colour.
+  list.meshes = {Box(Vec3(0.0f), Color(1, 0, 0, 1))};
+  ExpectNear(Draw().At(32, 24), {204, 0, 0, 255}, 1, "plain box");
+  renderer->DestroyMesh(plane);
+}
+
 TEST_F(GlRendererTest, ChineseTextDrawsItsGlyphsAndSavesAsPng) {
   const Font font(FindFont());
   GlyphAtlas atlas(*renderer, font);

@@ -65,6 +65,26 @@ TEST_F(NullRendererTest, OpaqueRunsGroupByMeshAndBlendedGoFarToNear) {
   EXPECT_EQ(renderer.LastStats().drawCalls, 2 + 3);
 }
 
+TEST_F(NullRendererTest, PicturedInstancesDrawOneByOneAfterThePlainRunsWithTheirTexture) {
+  const TextureId sheet = renderer.CreateTexture(8, 8, {}, TextureFilter::Mipmapped);
+  EXPECT_EQ(renderer.FilterOf(sheet), TextureFilter::Mipmapped);
+  auto pictured = [&](Vec3 p, float alpha = 1.0f) {
+    MeshInstance i = Instance(box, p, 0, alpha);
+    i.material.texture = sheet;
+    i.material.uvRect = Vec4(0.5f, 0.0f, 0.5f, 0.5f);
+    return i;
+  };
+  list.meshes = {pictured({0, 0, 20}), Instance(box, {0, 0, 0}), pictured({1, 0, 5}), Instance(box, {2, 0, 0}),
+                 pictured({0, 0, 8}, 0.5f), Instance(box, {0, 0, 3}, 0, 0.5f)};
+  renderer.Render(list);
+  const CameraPlan& plan = renderer.LastPlans()[0];
+  EXPECT_EQ(plan.opaque, (std::vector<std::uint32_t>{1, 3})) << "the plain boxes stay one run";
+  EXPECT_EQ(plan.textured, (std::vector<std::uint32_t>{2, 0})) << "cut-out pictures, near to far";
+  EXPECT_EQ(plan.transparent, (std::vector<std::uint32_t>{4, 5})) << "a blended picture sorts with the blended";
+  EXPECT_EQ(renderer.LastStats().drawCalls, 1 + 2 + 2);
+  EXPECT_EQ(renderer.LastStats().instancesDrawn, 6);
+}
+
 TEST_F(NullRendererTest, OpaqueGoesNearToFarInBandsWithTheLargeSurfacesLast) {
   MeshInstance ground = Instance(box, {0, -1, 200});
   ground.world = glm::scale(ground.world, Vec3(500.0f, 0.1f, 500.0f));

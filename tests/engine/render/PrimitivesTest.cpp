@@ -98,9 +98,12 @@ TEST(MeshData, FlatMeshAndValidation) {
       {"partial triangle", [](MeshData& m) { m.indices.push_back(0); }, "not a positive multiple of 3"},
       {"NaN", [](MeshData& m) { m.positions[2].y = std::nanf(""); }, "not a finite number"},
       {"empty", [](MeshData& m) { m = MeshData{}; }, "no vertices"},
+      {"texture coordinates short of the vertices", [](MeshData& m) { m.uvs.pop_back(); }, "texture coordinates for"},
+      {"a texture coordinate not a number", [](MeshData& m) { m.uvs[0].x = std::nanf(""); },
+       "texture coordinate 0 is not a finite number"},
   };
   for (const Case& c : cases) {
-    MeshData mesh = MakeBox();
+    MeshData mesh = MakePlane();
     c.spoil(mesh);
     try {
       ValidateMesh(mesh, "wheel");
@@ -110,6 +113,18 @@ TEST(MeshData, FlatMeshAndValidation) {
       EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
     }
   }
+}
+
+TEST(Primitives, ThePlaneCarriesItsPictureUprightSeenFromAbove) {
+  const MeshData plane = MakePlane(4.0f, 2.0f);
+  ValidateMesh(plane, "plane");
+  ASSERT_EQ(plane.uvs.size(), plane.positions.size());
+  for (std::size_t i = 0; i < plane.positions.size(); ++i) {
+    const Vec3 p = plane.positions[i];
+    // The picture's top-left (0, 0) at the far left corner (-x, +z), its bottom-right at (+x, -z).
+    EXPECT_EQ(plane.uvs[i], Vec2(p.x > 0 ? 1.0f : 0.0f, p.z > 0 ? 0.0f : 1.0f)) << p.x << ", " << p.z;
+  }
+  EXPECT_TRUE(MakeBox().uvs.empty()) << "the other primitives keep the smaller vertex layout";
 }
 
 }  // namespace

@@ -27,7 +27,7 @@
 #include "game/app/GameRunner.h"
 #include "game/assets/ResLoader.h"
 #include "game/core/CarSubject.h"
-#include "game/core/Main.h"
+#include "game/flow/Main.h"
 #include "game/exam/CarPos.h"
 #include "game/vehicle/CarControler.h"
 

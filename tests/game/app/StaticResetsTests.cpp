@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "game/assets/GameQueryServices.h"
-#include "game/core/AsyncLoadScen.h"
 #include "game/core/LocalizationMgr.h"
-#include "game/core/Main.h"
-#include "game/core/SceneCommandGate.h"
 #include "game/exam/CarPos.h"
+#include "game/flow/AsyncLoadScen.h"
+#include "game/flow/Main.h"
+#include "game/flow/SceneCommandGate.h"
 #include "game/vehicle/AllUIControlManager.h"
 #include "game/vehicle/cameras/DragRotateCamera.h"
 #include "game/vehicle/controls/UIGear.h"

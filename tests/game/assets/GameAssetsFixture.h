@@ -32,8 +32,9 @@
 #include "game/assets/StreamingAssetsHelper.h"
 #include "game/core/GameArchitecture.h"
 #include "game/core/LocalizationMgr.h"
-#include "game/core/Main.h"
+#include "game/flow/Main.h"
 #include "game/core/RegisterCoreComponents.h"
+#include "game/flow/RegisterFlowComponents.h"
 #include "tests/game/assets/AssetContent.h"
 #include "tests/support/TestFolders.h"
 
@@ -126,6 +127,7 @@ class GameAssetsTest : public ::testing::Test {
     engine::SystemLanguageInfo::SetLocaleOverride("en_US.UTF-8");
     ResetGameStatics();
     RegisterCoreComponents();
+    RegisterFlowComponents();
     RegisterAssetComponents();
     log = std::make_unique<LogCapture>();
     app = std::make_unique<engine::App>();

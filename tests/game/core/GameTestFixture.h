@@ -13,8 +13,9 @@
 #include "engine/store/Settings.h"
 #include "game/core/GameArchitecture.h"
 #include "game/core/LocalizationMgr.h"
-#include "game/core/Main.h"
+#include "game/flow/Main.h"
 #include "game/core/RegisterCoreComponents.h"
+#include "game/flow/RegisterFlowComponents.h"
 #include "../../support/GameStatics.h"
 #include "../../support/TestFolders.h"
 
@@ -29,6 +30,7 @@ class GameTest : public ::testing::Test {
     engine::SystemLanguageInfo::SetLocaleOverride("en_US.UTF-8");
     engine::RealClock::SetSource([this] { return realNow; });
     RegisterCoreComponents();
+    RegisterFlowComponents();
     app = std::make_unique<engine::App>();
   }
   void TearDown() override {

@@ -10,7 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/panels/PanelManager.h"
 #include "game/app/GameRunner.h"
-#include "game/core/Main.h"
+#include "game/flow/Main.h"
 #include "game/devtools/UIGMPanel.h"
 #include "game/screens/ScreensSetup.h"
 #include "game/screens/UIHomePanel.h"

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/devtools/TestScenes.h"
+#include "game/flow/TestScenes.h"
 #include "tests/support/GameRun.h"
 #include "tests/support/TestFolders.h"
 

@@ -4,7 +4,7 @@
 
 #include "../ads/AdTestFixture.h"
 #include "engine/core/EventLog.h"
-#include "game/core/AsyncLoadScen.h"
+#include "game/flow/AsyncLoadScen.h"
 #include "game/screens/UIGameOverPanel.h"
 #include "game/screens/UIVectoryPanel.h"
 

@@ -4,8 +4,8 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/SafeArea.h"
 #include "game/screens/Button_Scale.h"
-#include "game/screens/EventTriggerListener.h"
-#include "game/screens/UIAnimationHelper.h"
+#include "game/core/EventTriggerListener.h"
+#include "game/core/UIAnimationHelper.h"
 
 TEST_F(ScreensTest, ListenerGetReusesTheListenerAndItsHandlers) {
   engine::Object& o = app->CreateObject("o");

@@ -6,7 +6,7 @@
 
 #include "engine/core/Time.h"
 #include "game/core/DataManager.h"
-#include "game/screens/EventTriggerListener.h"
+#include "game/core/EventTriggerListener.h"
 #include "game/taxi/RewardManager.h"
 
 namespace taxitest {

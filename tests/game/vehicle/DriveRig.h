@@ -36,8 +36,9 @@
 #include "game/core/DataManager.h"
 #include "game/core/GameArchitecture.h"
 #include "game/core/LocalizationMgr.h"
-#include "game/core/Main.h"
+#include "game/flow/Main.h"
 #include "game/core/RegisterCoreComponents.h"
+#include "game/flow/RegisterFlowComponents.h"
 #include "game/exam/CarPos.h"
 #include "game/exam/RegisterExamComponents.h"
 #include "game/vehicle/AllUIControlManager.h"
@@ -65,6 +66,7 @@ inline void RegisterCarComponents() {
   engine::RegisterGraphicsComponents();
   engine::RegisterPhysicsComponents();
   RegisterCoreComponents();
+  RegisterFlowComponents();
   RegisterAssetComponents();
   RegisterVehicleComponents();
   RegisterExamComponents();

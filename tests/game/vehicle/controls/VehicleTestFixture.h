@@ -11,6 +11,7 @@
 #include "engine/audioscene/AudioSourceComponent.h"
 #include "engine/camera/RegisterCameraComponents.h"
 #include "engine/core/App.h"
+#include "engine/core/StaticResets.h"
 #include "engine/graphics/RegisterGraphicsComponents.h"
 #include "engine/physicsscene/PhysicsComponents.h"
 #include "engine/physicsscene/Rigidbody.h"
@@ -23,6 +24,7 @@
 #include "game/core/DataManager.h"
 #include "game/core/GameArchitecture.h"
 #include "game/core/RegisterCoreComponents.h"
+#include "game/flow/RegisterFlowComponents.h"
 #include "game/vehicle/AllUIControlManager.h"
 #include "game/vehicle/CarControler.h"
 #include "game/vehicle/CarManager.h"
@@ -31,7 +33,6 @@
 #include "game/vehicle/controls/RegisterVehicleControlComponents.h"
 #include "game/vehicle/controls/UIGear.h"
 #include "game/vehicle/controls/UISteeringWheel.h"
-#include "tests/support/GameStatics.h"
 
 namespace vehicletest {
 
@@ -41,20 +42,21 @@ inline constexpr float kScreenH = 720.0f;
 class VehicleTest : public ::testing::Test {
  protected:
   VehicleTest() {
-    testsupport::ResetGameStatics();
+    engine::StaticResets::RunAll();
     engine::RegisterAudioComponents();
     engine::RegisterGraphicsComponents();
     engine::RegisterPhysicsComponents();
     engine::RegisterCameraComponents();
     engine::ui::RegisterUiComponents();
     RegisterCoreComponents();
+    RegisterFlowComponents();
     RegisterVehicleControlComponents();
     engine::InputService::Get().SetBackend(&script);
     engine::ui::UiService::Get().SetScreenSize(engine::Vec2(kScreenW, kScreenH));
   }
   ~VehicleTest() override {
     app.reset();
-    testsupport::ResetGameStatics();
+    engine::StaticResets::RunAll();
   }
 
   // Builds a document and places it at the scene root, where it wakes.

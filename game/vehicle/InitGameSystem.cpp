@@ -1,15 +1,15 @@
-#include "game/core/InitGameSystem.h"
+#include "game/vehicle/InitGameSystem.h"
 
 #include "engine/core/Log.h"
 #include "engine/tasks/Awaiters.h"
 #include "game/core/DataManager.h"
-#include "game/screens/UITip.h"
+#include "game/core/TipBanner.h"
 #include "game/vehicle/CarControler.h"
 
 engine::tasks::Task<void> InitGameSystem::InitGame() {
   InitData();
   co_await CarControler::Instance().InitGameCar_Lancher();
-  if (UITip* tip = UITip::instance.Get()) tip->StopAllTip();
+  TipBanner::StopAll();
   co_await engine::tasks::NextFrame();
 }
 

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "GameTestFixture.h"
+#include "tests/game/core/GameTestFixture.h"
 #include "engine/core/EventLog.h"
 #include "engine/core/Log.h"
 #include "engine/panels/PanelManager.h"

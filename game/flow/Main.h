@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "engine/tasks/Deferred.h"
 #include "engine/tasks/Task.h"
+#include "game/core/GameSwitches.h"
 
 class GameArchitecture;
 
@@ -34,8 +35,8 @@ class Main : public engine::Component {
   Main();
   const char* TypeName() const override { return "Main"; }
 
-  static std::string channelId();
-  static bool IsDebug;
+  static std::string channelId() { return GameSwitches::channelId(); }
+  static inline bool& IsDebug = GameSwitches::IsDebug;
   static inline bool isInit = false;
   // The error that stopped the boot, kept for the loading screen (empty while all is well).
   static inline std::string bootError;

@@ -1,5 +1,7 @@
 #pragma once
 // A 32-bit colour of the tables and of the saved body colours: four raw bytes R, G, B, A.
+// The record below the tables keeps it, so the type stands here; its reading and writing in the
+// tables' byte format belong to that format and are defined with it (assets/config).
 #include <cstdint>
 #include <string>
 #include <string_view>

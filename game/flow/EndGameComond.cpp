@@ -1,18 +1,18 @@
-#include "game/core/EndGameComond.h"
+#include "game/flow/EndGameComond.h"
 
 #include "engine/core/Log.h"
 #include "engine/panels/PanelManager.h"
 #include "engine/tasks/Awaiters.h"
 #include "engine/tasks/Scheduler.h"
-#include "game/core/AsyncLoadScen.h"
+#include "game/flow/AsyncLoadScen.h"
 #include "game/core/CarSubject.h"
 #include "game/core/GameArchitecture.h"
-#include "game/core/HomeView.h"
-#include "game/core/SceneCommandGate.h"
-#include "game/core/SceneLoadError.h"
+#include "game/vehicle/cameras/HomeView.h"
+#include "game/flow/SceneCommandGate.h"
+#include "game/flow/SceneLoadError.h"
 #include "game/screens/UIHomePanel.h"
 #include "game/screens/UILoadingPanel.h"
-#include "game/screens/UITip.h"
+#include "game/core/TipBanner.h"
 #include "game/taxi/CarTaskSystem.h"
 #include "game/vehicle/CarControler.h"
 #include "game/vehicle/cameras/GameCamera.h"
@@ -27,7 +27,7 @@ namespace {
 // screen, with a tip that says so.
 // The drive's messages end with it: none waiting, none on screen.
 void HideTips() {
-  if (UITip* tip = UITip::instance.Get()) tip->HideAll();
+  TipBanner::HideCurrent();
 }
 
 Task<void> GoHome() {
@@ -47,7 +47,7 @@ Task<void> GoHome() {
   HomeView::Apply();
   PanelManager::Get().Open<UIHomePanel>();
   PanelManager::Get().Close<UILoadingPanel>();
-  if (!failed.empty()) UITip::Show(failed);
+  if (!failed.empty()) TipBanner::Show(failed);
 }
 
 Task<void> Chain() {
@@ -76,5 +76,5 @@ Task<void> EndGameComond::InitBeforeExitScene() {
 
 Task<void> EndGameComond::ReturnHome(std::string tip) {
   co_await EndGame();
-  UITip::Show(tip);
+  TipBanner::Show(tip);
 }

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "GameTestFixture.h"
+#include "tests/game/core/GameTestFixture.h"
 #include "engine/core/Log.h"
 #include "engine/store/SaveStore.h"
 #include "engine/store/Settings.h"

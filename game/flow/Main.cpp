@@ -1,4 +1,4 @@
-#include "game/core/Main.h"
+#include "game/flow/Main.h"
 
 #include <charconv>
 #include <stdexcept>
@@ -17,31 +17,24 @@
 #include "engine/assets/OperationAwait.h"
 #include "game/screens/UIHomePanel.h"
 #include "game/screens/UIStartFailure.h"
-#include "game/devtools/UIGMPanel.h"
 #include "game/assets/SpriteTool.h"
 #include "game/core/CheckNetWork.h"
 #include "game/vehicle/cameras/GameCamera.h"
 #include "game/core/DataManager.h"
 #include "game/core/EventTool.h"
 #include "game/core/GameArchitecture.h"
-#include "game/core/HomeView.h"
+#include "game/vehicle/cameras/HomeView.h"
 #include "game/core/LocalizationMgr.h"
 #include "game/core/SoundDefine.h"
 #include "game/core/SoundManager.h"
 #include "game/core/UIExtension.h"
-#include "game/devtools/TestScenes.h"
+#include "game/flow/TestScenes.h"
 #include "game/vehicle/CarManager.h"
 #include "game/vehicle/VehicleError.h"
 
 using engine::Log;
 using engine::tasks::Deferred;
 using engine::tasks::Task;
-
-#ifdef ROADTEST_DEBUG_SWITCH
-bool Main::IsDebug = true;
-#else
-bool Main::IsDebug = false;
-#endif
 
 namespace {
 // Single-precision numbers in their shortest round-trip form ("0.5", "6", "0.16666667"),
@@ -54,8 +47,6 @@ std::string General(float v) {
 }  // namespace
 
 Main::Main() : state(std::make_shared<BootState>()) {}
-
-std::string Main::channelId() { return engine::Settings::GetString("analytics.channel", ""); }
 
 void Main::Start() {
   Log::SetEnabled(IsDebug);
@@ -177,7 +168,8 @@ Task<void> Main::LoadScene() {
     co_await LoadTestScene(testScene);
     co_return;
   }
-  if (IsDebug) engine::panels::PanelManager::Get().Open<UIGMPanel>(engine::panels::PanelLevel::PopUp);
+  // The developer panel lives above the boot; it is opened by the name it is registered under.
+  if (IsDebug) engine::panels::PanelManager::Get().Open("UIGMPanel", engine::panels::PanelLevel::PopUp);
   engine::panels::PanelManager::Get().Open<UIHomePanel>();
   engine::assets::AssetPackage* package = engine::assets::AssetRuntime::Get().StartedDefaultPackage();
   if (!package) throw std::runtime_error("start-up task 6: the asset package has not started");

@@ -1,4 +1,4 @@
-#include "game/core/HomeView.h"
+#include "game/vehicle/cameras/HomeView.h"
 
 #include "engine/core/App.h"
 #include "game/vehicle/cameras/GameCamera.h"

@@ -26,7 +26,7 @@
 #include "engine/ui/Image.h"
 #include "game/app/GameRunner.h"
 #include "game/assets/ResLoader.h"
-#include "game/core/Main.h"
+#include "game/flow/Main.h"
 #include "game/exam/CarPos.h"
 #include "game/vehicle/CarControler.h"
 #include "game/vehicle/CarManager.h"

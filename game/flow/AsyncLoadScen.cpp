@@ -1,4 +1,4 @@
-#include "game/core/AsyncLoadScen.h"
+#include "game/flow/AsyncLoadScen.h"
 
 #include <memory>
 
@@ -10,7 +10,7 @@
 #include "engine/tasks/Awaiters.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Slider.h"
-#include "game/core/SceneLoadError.h"
+#include "game/flow/SceneLoadError.h"
 #include "game/screens/UILoadingPanel.h"
 
 using engine::tasks::Task;

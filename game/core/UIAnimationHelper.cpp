@@ -1,4 +1,4 @@
-#include "game/screens/UIAnimationHelper.h"
+#include "game/core/UIAnimationHelper.h"
 
 #include "engine/core/Object.h"
 #include "engine/tween/Tweens.h"

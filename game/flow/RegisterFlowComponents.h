@@ -1,0 +1,3 @@
+#pragma once
+// Registers the boot component with the component registry.
+void RegisterFlowComponents();
