@@ -30,7 +30,7 @@ float WheelSolver::Available(const FrictionCurve& curve, float slip) {
   return std::fabs(slip) <= curve.extremumSlip ? curve.extremumValue : curve.Evaluate(slip);
 }
 
-void WheelSolver::NeverReverse(Contact& c) {
+void WheelSolver::NeverReverse(Tyre& c) {
   if (c.lambdaBrake * c.omega <= 0.0f) return;
   const float pushed = c.omega * c.inertia;
   if (std::fabs(pushed) <= std::fabs(c.lambdaBrake)) {
@@ -74,7 +74,7 @@ std::vector<float> WheelSolver::SprungMasses(const PhysicsBody& body, const std:
 }
 
 bool WheelSolver::CastSuspension(PhysicsWheel& wheel, const btCollisionWorld& world, const RayCaster::Filter& filter,
-                                 const btVector3& up, const btVector3& com, float dt, Contact& c) {
+                                 const btVector3& up, const btVector3& com, float dt, Tyre& c) {
   const PhysicsBody& body = wheel.Body();
   const WheelSettings& s = wheel.settings_;
   WheelState& state = wheel.state_;
@@ -118,10 +118,10 @@ bool WheelSolver::CastSuspension(PhysicsWheel& wheel, const btCollisionWorld& wo
   return true;
 }
 
-void WheelSolver::PushSuspension(Motion& m, std::vector<Contact>& contacts, const btVector3& up, float gravityDown,
+void WheelSolver::PushSuspension(Motion& m, std::vector<Tyre>& contacts, const btVector3& up, float gravityDown,
                                  float dt) {
   const float grounded = static_cast<float>(contacts.size());
-  for (Contact& c : contacts) {
+  for (Tyre& c : contacts) {
     const WheelSettings& s = *c.settings;
     const float target = s.suspensionSpring.targetPosition * s.suspensionDistance;
     const float kNormal = m.InverseMass(c.r, up);
@@ -131,8 +131,8 @@ void WheelSolver::PushSuspension(Motion& m, std::vector<Contact>& contacts, cons
                                            damper * compressionSpeed);
     c.normalImpulse = force * dt;
   }
-  for (Contact& c : contacts) m.Push(up * c.normalImpulse, c.r);
-  for (Contact& c : contacts) {
+  for (Tyre& c : contacts) m.Push(up * c.normalImpulse, c.r);
+  for (Tyre& c : contacts) {
     const float kNormal = m.InverseMass(c.r, up);
     if (c.rawTravel < 0.0f && kNormal > 0.0f) {
       // Out of travel: the bump stop takes whatever still closes in.
@@ -147,7 +147,7 @@ void WheelSolver::PushSuspension(Motion& m, std::vector<Contact>& contacts, cons
   }
 }
 
-void WheelSolver::ContactFrame(Contact& c, const btVector3& bodyFwd, float steerDegrees) {
+void WheelSolver::ContactFrame(Tyre& c, const btVector3& bodyFwd, float steerDegrees) {
   const btVector3 wheelFwd = bodyFwd.rotate(c.up, glm::radians(steerDegrees));
   c.fwd = wheelFwd - c.normal * wheelFwd.dot(c.normal);
   if (c.fwd.length2() < 1e-8f) c.fwd = c.up.cross(c.normal).cross(c.normal);
@@ -155,7 +155,7 @@ void WheelSolver::ContactFrame(Contact& c, const btVector3& bodyFwd, float steer
   c.side = c.normal.cross(c.fwd).normalized();
 }
 
-void WheelSolver::SpinUp(Contact& c, const WheelSettings& s, float spin, float motorTorque, float brakeTorque,
+void WheelSolver::SpinUp(Tyre& c, const WheelSettings& s, float spin, float motorTorque, float brakeTorque,
                          float dt) {
   c.radius = s.radius;
   c.inertia = 0.5f * s.mass * s.radius * s.radius;
@@ -163,7 +163,7 @@ void WheelSolver::SpinUp(Contact& c, const WheelSettings& s, float spin, float m
   c.brakeLimit = brakeTorque * dt;
 }
 
-void WheelSolver::FrictionRegime(Contact& c, const Motion& m, const WheelSettings& s, float spin,
+void WheelSolver::FrictionRegime(Tyre& c, const Motion& m, const WheelSettings& s, float spin,
                                  const btVector3& gravity, float dt) {
   c.kFwd = m.InverseMass(c.r, c.fwd);
   c.kSide = m.InverseMass(c.r, c.side);
@@ -190,7 +190,7 @@ void WheelSolver::FrictionRegime(Contact& c, const Motion& m, const WheelSetting
   c.gammaSide = dampSide > 0.0f ? slipBlend / dampSide : 0.0f;
 }
 
-void WheelSolver::SolveSideways(Contact& c, Motion& m) {
+void WheelSolver::SolveSideways(Tyre& c, Motion& m) {
   const float u = (m.At(c.r) - c.groundVelocity).dot(c.side);
   const float total =
       std::clamp(c.lambdaSide - (u + c.gammaSide * c.lambdaSide) / (c.kSide + c.gammaSide), -c.limitSide, c.limitSide);
@@ -198,7 +198,7 @@ void WheelSolver::SolveSideways(Contact& c, Motion& m) {
   c.lambdaSide = total;
 }
 
-bool WheelSolver::SolveAlong(Contact& c, Motion& m) {
+bool WheelSolver::SolveAlong(Tyre& c, Motion& m) {
   const float u = (m.At(c.r) - c.groundVelocity).dot(c.fwd);
   if (c.brakeLimit > 0.0f) {
     // Try the brake holding the wheel still: the tyre then acts on the body alone.
@@ -234,7 +234,7 @@ bool WheelSolver::SolveAlong(Contact& c, Motion& m) {
   return false;
 }
 
-void WheelSolver::LimitFriction(Contact& c, Motion& m, bool held) {
+void WheelSolver::LimitFriction(Tyre& c, Motion& m, bool held) {
   if (c.limitFwd <= 0.0f || c.limitSide <= 0.0f) return;
   const float f = c.lambdaFwd / c.limitFwd;
   const float g = c.lambdaSide / c.limitSide;
@@ -254,7 +254,7 @@ void WheelSolver::LimitFriction(Contact& c, Motion& m, bool held) {
   }
 }
 
-void WheelSolver::Finish(Contact& c, const Motion& m, const btVector3& gravity, float dt) {
+void WheelSolver::Finish(Tyre& c, const Motion& m, const btVector3& gravity, float dt) {
   WheelState& state = c.wheel->state_;
   state.angularVelocity = c.omega;
   state.contact.forwardDir = ToVec3(c.fwd);
@@ -294,34 +294,34 @@ void WheelSolver::Solve(PhysicsBody& body, const btCollisionWorld& world, const 
 
   // Suspension first, every wheel from the same body velocity so that the order of the wheels
   // does not tilt the body; then the tyres.
-  std::vector<Contact> contacts;
+  std::vector<Tyre> contacts;
   contacts.reserve(wheels.size());
   for (std::size_t i = 0; i < wheels.size(); ++i) {
     wheels[i]->state_.sprungMass = sprung[i];
-    Contact c;
+    Tyre c;
     if (CastSuspension(*wheels[i], world, filter, up, com, dt, c)) contacts.push_back(c);
   }
   PushSuspension(m, contacts, up, gravityDown, dt);
-  for (Contact& c : contacts) c.wheel->state_.suspensionForce = c.load;
+  for (Tyre& c : contacts) c.wheel->state_.suspensionForce = c.load;
 
   // The tyres see the velocity the body will have after this step's gravity, so that holding
   // tyres cancel that too.
   m.v += gravity * dt;
-  for (Contact& c : contacts) {
+  for (Tyre& c : contacts) {
     const PhysicsWheel& wheel = *c.wheel;
     ContactFrame(c, bodyFwd, wheel.steerAngle_);
     SpinUp(c, wheel.settings_, wheel.state_.angularVelocity, wheel.motorTorque_, wheel.brakeTorque_, dt);
     FrictionRegime(c, m, wheel.settings_, wheel.state_.angularVelocity, gravity, dt);
   }
   for (int iteration = 0; iteration < kIterations; ++iteration) {
-    for (Contact& c : contacts) {
+    for (Tyre& c : contacts) {
       SolveSideways(c, m);
       const bool held = SolveAlong(c, m);
       LimitFriction(c, m, held);
     }
   }
 
-  for (Contact& c : contacts) Finish(c, m, gravity, dt);
+  for (Tyre& c : contacts) Finish(c, m, gravity, dt);
   for (PhysicsWheel* wheel : wheels) {
     WheelState& state = wheel->state_;
     state.spinAngle = std::fmod(state.spinAngle + glm::degrees(state.angularVelocity * dt), 360.0f);

@@ -65,7 +65,7 @@ class WheelSolver {
   };
 
   // One grounded wheel while the step is solved.
-  struct Contact {
+  struct Tyre {
     PhysicsWheel* wheel = nullptr;
     const WheelSettings* settings = nullptr;
     btRigidBody* groundBody = nullptr;  // a dynamic ground body takes the reaction
@@ -95,47 +95,47 @@ class WheelSolver {
   // its contact (point, normal, lever arm from `com`, ground velocity, travel) and answers true;
   // one in the air spins free under its motor, damping and brake for `dt` and answers false.
   static bool CastSuspension(PhysicsWheel& wheel, const btCollisionWorld& world, const RayCaster::Filter& filter,
-                             const btVector3& up, const btVector3& com, float dt, Contact& contact);
+                             const btVector3& up, const btVector3& com, float dt, Tyre& contact);
 
   // A spring around the target position that also carries the wheel's share of the weight, and a
   // damper on the travel speed that, all wheels together, never does more than stop that speed;
   // a wheel out of travel then has its bump stop take whatever still closes in. Sets each
   // contact's normal impulse and load.
-  static void PushSuspension(Motion& m, std::vector<Contact>& contacts, const btVector3& up, float gravityDown,
+  static void PushSuspension(Motion& m, std::vector<Tyre>& contacts, const btVector3& up, float gravityDown,
                              float dt);
 
   // The tyre's directions in the ground plane: the body's forward steered about its up, along
   // and across the ground.
-  static void ContactFrame(Contact& c, const btVector3& bodyFwd, float steerDegrees);
+  static void ContactFrame(Tyre& c, const btVector3& bodyFwd, float steerDegrees);
 
   // The wheel's spin inertia, its spin for this step under the motor and its damping (from
   // `spin`, rad/s), and the brake's impulse limit.
-  static void SpinUp(Contact& c, const WheelSettings& s, float spin, float motorTorque, float brakeTorque, float dt);
+  static void SpinUp(Tyre& c, const WheelSettings& s, float spin, float motorTorque, float brakeTorque, float dt);
 
   // How the tyre slips at the start of the step picks its regime: below kGripSpeed it holds with
   // the curves' peak friction, above kSlipSpeed it follows its curves (softened by their rising
   // slope), and between the two it blends. Sets the impulse limits and softness. `m` is the
   // body's velocity with this step's gravity already added; `spin` is the wheel's spin before it.
-  static void FrictionRegime(Contact& c, const Motion& m, const WheelSettings& s, float spin, const btVector3& gravity,
+  static void FrictionRegime(Tyre& c, const Motion& m, const WheelSettings& s, float spin, const btVector3& gravity,
                              float dt);
 
   // Across the tyre: cancels the sideways contact velocity within the sideways limit.
-  static void SolveSideways(Contact& c, Motion& m);
+  static void SolveSideways(Tyre& c, Motion& m);
 
   // Along the tyre, with the wheel's spin and brake solved together. Answers whether the brake
   // holds the wheel still.
-  static bool SolveAlong(Contact& c, Motion& m);
+  static bool SolveAlong(Tyre& c, Motion& m);
 
   // Scales the tyre's two impulses back onto their friction ellipse.
-  static void LimitFriction(Contact& c, Motion& m, bool held);
+  static void LimitFriction(Tyre& c, Motion& m, bool held);
 
   // A brake only ever resists the spin. Where the wheel ends up spinning the way the brake pushed
   // it, the brake gives back what it needs to leave the wheel at rest.
-  static void NeverReverse(Contact& c);
+  static void NeverReverse(Tyre& c);
 
   // Writes the wheel's spin, contact directions, load and slips after the step, and passes the
   // tyre's impulses on to a dynamic ground body.
-  static void Finish(Contact& c, const Motion& m, const btVector3& gravity, float dt);
+  static void Finish(Tyre& c, const Motion& m, const btVector3& gravity, float dt);
 };
 
 }  // namespace engine::physics

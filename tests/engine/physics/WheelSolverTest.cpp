@@ -9,7 +9,7 @@
 namespace engine::physics {
 namespace {
 
-using Contact = WheelSolver::Contact;
+using Tyre = WheelSolver::Tyre;
 using Motion = WheelSolver::Motion;
 
 constexpr float kDt = 0.02f;      // s
@@ -26,8 +26,8 @@ Motion CarMotion(const btVector3& v) {
 }
 
 // A rear-right tyre on flat ground, pointing forward, pressed by a quarter of the car's weight.
-Contact FlatContact(const WheelSettings& settings) {
-  Contact c;
+Tyre FlatTyre(const WheelSettings& settings) {
+  Tyre c;
   c.settings = &settings;
   c.up = c.normal = kUpAxis;
   c.point = btVector3(0.8f, -0.6f, -1.35f);
@@ -43,7 +43,7 @@ Contact FlatContact(const WheelSettings& settings) {
 
 // Puts the contact's spin and friction in place as a step would, then sweeps the tyre the way
 // the solver does. Answers whether the brake held the wheel in the last sweep.
-bool SolveTyre(Contact& c, Motion& m, const WheelSettings& s, float spin, float motor, float brake) {
+bool SolveTyre(Tyre& c, Motion& m, const WheelSettings& s, float spin, float motor, float brake) {
   WheelSolver::SpinUp(c, s, spin, motor, brake, kDt);
   WheelSolver::FrictionRegime(c, m, s, spin, kNoGravity, kDt);
   bool held = false;
@@ -55,17 +55,17 @@ bool SolveTyre(Contact& c, Motion& m, const WheelSettings& s, float spin, float 
   return held;
 }
 
-float AlongSpeed(const Contact& c, const Motion& m) { return (m.At(c.r) - c.groundVelocity).dot(c.fwd); }
-float AcrossSpeed(const Contact& c, const Motion& m) { return (m.At(c.r) - c.groundVelocity).dot(c.side); }
+float AlongSpeed(const Tyre& c, const Motion& m) { return (m.At(c.r) - c.groundVelocity).dot(c.fwd); }
+float AcrossSpeed(const Tyre& c, const Motion& m) { return (m.At(c.r) - c.groundVelocity).dot(c.side); }
 
 // --- Suspension ---------------------------------------------------------------------------------
 
 TEST(WheelSolverSuspension, AtItsTargetPositionTheSpringCarriesTheWheelsShareOfTheWeight) {
   const WheelSettings s;
-  Contact c = FlatContact(s);
+  Tyre c = FlatTyre(s);
   c.compression = s.suspensionSpring.targetPosition * s.suspensionDistance;
   c.rawTravel = s.suspensionDistance - c.compression;
-  std::vector<Contact> contacts{c};
+  std::vector<Tyre> contacts{c};
   Motion m = CarMotion(btVector3(0, 0, 0));
   WheelSolver::PushSuspension(m, contacts, kUpAxis, kG, kDt);
   EXPECT_NEAR(contacts[0].load, c.sprungMass * kG, 1e-2f);
@@ -76,10 +76,10 @@ TEST(WheelSolverSuspension, MoreCompressionPushesHarderAndTheDamperResistsClosin
   const WheelSettings s;
   const float target = s.suspensionSpring.targetPosition * s.suspensionDistance;
   auto loadAt = [&](float compression, float downSpeed) {
-    Contact c = FlatContact(s);
+    Tyre c = FlatTyre(s);
     c.compression = compression;
     c.rawTravel = s.suspensionDistance - compression;
-    std::vector<Contact> contacts{c};
+    std::vector<Tyre> contacts{c};
     Motion m = CarMotion(btVector3(0, -downSpeed, 0));
     WheelSolver::PushSuspension(m, contacts, kUpAxis, kG, kDt);
     return contacts[0].load;
@@ -95,10 +95,10 @@ TEST(WheelSolverSuspension, FourStiffDampersTogetherNeverMoreThanStopTheTravel) 
   WheelSettings s;
   s.suspensionSpring.spring = 0.0f;
   s.suspensionSpring.damper = 1e7f;  // far more than stops the body within a step
-  std::vector<Contact> contacts;
+  std::vector<Tyre> contacts;
   for (const btVector3 at : {btVector3(-0.8f, -0.6f, 1.35f), btVector3(0.8f, -0.6f, 1.35f),
                              btVector3(-0.8f, -0.6f, -1.35f), btVector3(0.8f, -0.6f, -1.35f)}) {
-    Contact c = FlatContact(s);
+    Tyre c = FlatTyre(s);
     c.r = c.point = at;
     c.sprungMass = 0.0f;
     c.rawTravel = 0.1f;
@@ -113,17 +113,17 @@ TEST(WheelSolverSuspension, FourStiffDampersTogetherNeverMoreThanStopTheTravel) 
 TEST(WheelSolverSuspension, OutOfTravelTheBumpStopTakesWhatStillClosesIn) {
   WheelSettings s;
   s.suspensionSpring.damper = 0.0f;
-  Contact c = FlatContact(s);
+  Tyre c = FlatTyre(s);
   c.compression = s.suspensionDistance;
   c.rawTravel = -0.05f;  // pressed past the end of the travel
-  std::vector<Contact> contacts{c};
+  std::vector<Tyre> contacts{c};
   Motion m = CarMotion(btVector3(0, -6.0f, 0));  // landing from a jump
   WheelSolver::PushSuspension(m, contacts, kUpAxis, kG, kDt);
   EXPECT_GE((m.At(c.r) - c.groundVelocity).dot(kUpAxis), -1e-3f) << "the contact still closes in";
   EXPECT_NEAR(contacts[0].load, contacts[0].normalImpulse / kDt, 1e-3f);
 }
 
-// --- Contact frame -------------------------------------------------------------------------------
+// --- Tyre frame -------------------------------------------------------------------------------
 
 TEST(WheelSolverContactFrame, TyreDirectionsLieInTheGroundAndFollowTheSteering) {
   struct Case {
@@ -137,7 +137,7 @@ TEST(WheelSolverContactFrame, TyreDirectionsLieInTheGroundAndFollowTheSteering) 
                         Case{"uphill", btVector3(0, std::cos(0.1f), -tilt), 0.0f},
                         Case{"side slope steered", btVector3(tilt, std::cos(0.1f), 0), 20.0f}}) {
     SCOPED_TRACE(k.name);
-    Contact c;
+    Tyre c;
     c.up = kUpAxis;
     c.normal = k.normal;
     WheelSolver::ContactFrame(c, kForwardAxis, k.steer);
@@ -158,7 +158,7 @@ TEST(WheelSolverContactFrame, TyreDirectionsLieInTheGroundAndFollowTheSteering) 
 TEST(WheelSolverSpin, MotorTorqueSpinsTheWheelUpAndDampingSlowsIt) {
   const WheelSettings s;
   const float inertia = 0.5f * s.mass * s.radius * s.radius;
-  Contact c;
+  Tyre c;
   WheelSolver::SpinUp(c, s, 0.0f, 100.0f, 0.0f, kDt);
   EXPECT_NEAR(c.inertia, inertia, 1e-6f);
   EXPECT_NEAR(c.omega, 100.0f * kDt / inertia / (1.0f + s.dampingRate * kDt / inertia), 1e-5f);
@@ -191,7 +191,7 @@ TEST(WheelSolverFrictionRegime, SlowContactsHoldAtThePeakAndFastOnesFollowTheirC
                 sc.Evaluate(std::atan2(10.0f, WheelSolver::kMinSlipSpeed))},
        }) {
     SCOPED_TRACE(k.name);
-    Contact c = FlatContact(s);
+    Tyre c = FlatTyre(s);
     const Motion m = CarMotion(k.v);
     WheelSolver::SpinUp(c, s, k.spin, 0.0f, 0.0f, kDt);
     WheelSolver::FrictionRegime(c, m, s, k.spin, kNoGravity, kDt);
@@ -210,7 +210,7 @@ TEST(WheelSolverFrictionRegime, SlowContactsHoldAtThePeakAndFastOnesFollowTheirC
 
 TEST(WheelSolverFrictionRegime, TheComingStepsGravityDoesNotPickTheRegime) {
   const WheelSettings s;
-  Contact c = FlatContact(s);
+  Tyre c = FlatTyre(s);
   const btVector3 gravity(0, 0, -9.81f * 20.0f);  // steep enough to pass kSlipSpeed within a step
   Motion m = CarMotion(gravity * kDt);             // standing, with the coming gravity added
   WheelSolver::SpinUp(c, s, 0.0f, 0.0f, 0.0f, kDt);
@@ -222,7 +222,7 @@ TEST(WheelSolverFrictionRegime, TheComingStepsGravityDoesNotPickTheRegime) {
 
 TEST(WheelSolverSideways, AHoldingTyreCancelsTheSlideWithinItsLimit) {
   const WheelSettings s;
-  Contact c = FlatContact(s);
+  Tyre c = FlatTyre(s);
   Motion m = CarMotion(btVector3(0.05f, 0, 0));
   c.kSide = m.InverseMass(c.r, c.side);
   c.limitSide = c.normalImpulse;
@@ -230,7 +230,7 @@ TEST(WheelSolverSideways, AHoldingTyreCancelsTheSlideWithinItsLimit) {
   EXPECT_NEAR(AcrossSpeed(c, m), 0.0f, 1e-3f);
   EXPECT_LT(c.lambdaSide, 0.0f) << "pushes against the slide";
 
-  Contact weak = FlatContact(s);
+  Tyre weak = FlatTyre(s);
   Motion fast = CarMotion(btVector3(8.0f, 0, 0));
   weak.kSide = fast.InverseMass(weak.r, weak.side);
   weak.limitSide = 0.1f * weak.normalImpulse;
@@ -243,7 +243,7 @@ TEST(WheelSolverSideways, AHoldingTyreCancelsTheSlideWithinItsLimit) {
 
 TEST(WheelSolverAlong, ABrakeWithinItsTorqueHoldsTheWheelAndTheContactStill) {
   const WheelSettings s;
-  Contact c = FlatContact(s);
+  Tyre c = FlatTyre(s);
   Motion m = CarMotion(btVector3(0, 0, 0.05f));
   EXPECT_TRUE(SolveTyre(c, m, s, 0.05f / s.radius, 0.0f, 5000.0f));
   EXPECT_EQ(c.omega, 0.0f);
@@ -270,7 +270,7 @@ TEST(WheelSolverAlong, AGroundedBrakedWheelNeverSpinsBackwardsUnderAForwardRolli
     SCOPED_TRACE(k.name);
     const WheelSettings s;
     const float v = k.kmh / 3.6f;
-    Contact c = FlatContact(s);
+    Tyre c = FlatTyre(s);
     Motion m = CarMotion(btVector3(k.slide, 0, v));
     WheelSolver::SpinUp(c, s, v / s.radius, 0.0f, k.brake, kDt);
     WheelSolver::FrictionRegime(c, m, s, v / s.radius, kNoGravity, kDt);
@@ -288,7 +288,7 @@ TEST(WheelSolverAlong, AGroundedBrakedWheelNeverSpinsBackwardsUnderAForwardRolli
 
 TEST(WheelSolverAlong, MotorTorqueDrivesTheBodyThroughTheTyre) {
   const WheelSettings s;
-  Contact c = FlatContact(s);
+  Tyre c = FlatTyre(s);
   Motion m = CarMotion(btVector3(0, 0, 0));
   SolveTyre(c, m, s, 0.0f, 400.0f, 0.0f);
   EXPECT_GT(c.lambdaFwd, 0.0f);
@@ -302,7 +302,7 @@ TEST(WheelSolverFrictionLimit, BothDirectionsTogetherStayOnTheFrictionEllipse) {
   const WheelSettings s;
   for (const bool held : {false, true}) {
     SCOPED_TRACE(held ? "wheel held by its brake" : "wheel free");
-    Contact c = FlatContact(s);
+    Tyre c = FlatTyre(s);
     c.limitFwd = 10.0f;
     c.limitSide = 20.0f;
     c.lambdaFwd = -10.0f;  // each at its own limit: together past the budget
