@@ -13,23 +13,12 @@
 
 #include "engine/core/Math.h"
 #include "engine/serial/JsonText.h"
+#include "tools/scenelint/SceneBoxes.h"
 
 namespace scenelint {
 namespace {
 
 using nlohmann::json;
-
-engine::Vec3 ReadVec3(const json& o, const char* key, engine::Vec3 fallback) {
-  const auto it = o.find(key);
-  if (it == o.end() || !it->is_array() || it->size() != 3) return fallback;
-  return {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>()};
-}
-
-glm::mat4 LocalMatrix(const json& o) {
-  return glm::translate(glm::mat4(1.0f), ReadVec3(o, "position", engine::Vec3(0.0f))) *
-         glm::mat4_cast(engine::EulerToQuat(ReadVec3(o, "rotation", engine::Vec3(0.0f)))) *
-         glm::scale(glm::mat4(1.0f), ReadVec3(o, "scale", engine::Vec3(1.0f)));
-}
 
 // Every object below `o` with its path (names from below the root) and its matrix in the
 // root's frame.

@@ -10,12 +10,6 @@ namespace {
 
 using nlohmann::json;
 
-engine::Vec3 ReadVec3(const json& o, const char* key, engine::Vec3 fallback) {
-  const auto it = o.find(key);
-  if (it == o.end() || !it->is_array() || it->size() != 3) return fallback;
-  return {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>()};
-}
-
 void Collect(const json& o, int parent, const std::string& parentPath, const glm::mat4& parentWorld,
              std::vector<SceneObject>& out) {
   SceneObject object;
@@ -24,11 +18,7 @@ void Collect(const json& o, int parent, const std::string& parentPath, const glm
   object.tag = o.value("tag", std::string());
   object.parent = parent;
   object.path = parentPath.empty() ? object.name : parentPath + "/" + object.name;
-  const engine::Vec3 position = ReadVec3(o, "position", engine::Vec3(0.0f));
-  const engine::Vec3 rotation = ReadVec3(o, "rotation", engine::Vec3(0.0f));
-  const engine::Vec3 scale = ReadVec3(o, "scale", engine::Vec3(1.0f));
-  object.world = parentWorld * glm::translate(glm::mat4(1.0f), position) * glm::mat4_cast(engine::EulerToQuat(rotation)) *
-                 glm::scale(glm::mat4(1.0f), scale);
+  object.world = parentWorld * LocalMatrix(o);
   if (const auto components = o.find("components"); components != o.end() && components->is_array())
     for (const json& c : *components) {
       if (c.value("type", "") == "MeshRenderer" && c.value("mesh", std::string("box")) == "box" && !object.drawnBox)
@@ -47,6 +37,18 @@ void Collect(const json& o, int parent, const std::string& parentPath, const glm
 }
 
 }  // namespace
+
+engine::Vec3 ReadVec3(const json& o, const char* key, engine::Vec3 fallback) {
+  const auto it = o.find(key);
+  if (it == o.end() || !it->is_array() || it->size() != 3) return fallback;
+  return {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>()};
+}
+
+glm::mat4 LocalMatrix(const json& o) {
+  return glm::translate(glm::mat4(1.0f), ReadVec3(o, "position", engine::Vec3(0.0f))) *
+         glm::mat4_cast(engine::EulerToQuat(ReadVec3(o, "rotation", engine::Vec3(0.0f)))) *
+         glm::scale(glm::mat4(1.0f), ReadVec3(o, "scale", engine::Vec3(1.0f)));
+}
 
 float WorldBox::Reach(engine::Vec3 direction) const {
   float r = 0.0f;

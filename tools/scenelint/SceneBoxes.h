@@ -30,6 +30,11 @@ struct WorldBox {
 
 WorldBox MakeWorldBox(const glm::mat4& world, engine::Vec3 centre, engine::Vec3 size);
 
+// A three-number field of a document object or component, or `fallback` when it is not one.
+engine::Vec3 ReadVec3(const nlohmann::json& o, const char* key, engine::Vec3 fallback);
+// An object's pose in its parent's frame: position, rotation (Euler degrees) and scale.
+glm::mat4 LocalMatrix(const nlohmann::json& o);
+
 struct SceneObject {
   const nlohmann::json* doc = nullptr;
   std::string path;  // names from the root, "Items/HC_Zone/In"
