@@ -54,8 +54,9 @@ GLuint CompileShader(GLenum kind, std::initializer_list<const char*> sources, co
   return shader;
 }
 
-GLuint LinkProgram(const char* vertex, std::initializer_list<const char*> fragment, const char* name) {
-  const GLuint vs = CompileShader(GL_VERTEX_SHADER, {vertex}, name);
+GLuint LinkProgram(std::initializer_list<const char*> vertex, std::initializer_list<const char*> fragment,
+                   const char* name) {
+  const GLuint vs = CompileShader(GL_VERTEX_SHADER, vertex, name);
   GLuint fs = 0;
   try {
     fs = CompileShader(GL_FRAGMENT_SHADER, fragment, name);
@@ -424,17 +425,18 @@ GlRenderer::GlRenderer(Window& window) : impl_(std::make_unique<Impl>(window)) {
   }
   Impl& g = *impl_;
   const IgnoreDriverAllocations shaderCompiler;  // the driver's compiler caches live to the end
-  g.meshProgram = LinkProgram(shaders::kMeshVertex, {shaders::kMeshLighting, shaders::kMeshFragmentMain}, "mesh");
+  g.meshProgram = LinkProgram({shaders::kMeshVertexVersion, shaders::kMeshVertex},
+                              {shaders::kMeshLighting, shaders::kMeshFragmentMain}, "mesh");
   g.meshUniforms.Find(g.meshProgram);
-  g.texturedMeshProgram = LinkProgram(shaders::kTexturedMeshVertex,
+  g.texturedMeshProgram = LinkProgram({shaders::kMeshVertexVersion, shaders::kPicturedMesh, shaders::kMeshVertex},
                                       {shaders::kMeshLighting, shaders::kTexturedMeshFragmentMain}, "pictured mesh");
   g.texturedUniforms.Find(g.texturedMeshProgram);
   g.uMeshTexture = glGetUniformLocation(g.texturedMeshProgram, "uTexture");
   g.uUvRect = glGetUniformLocation(g.texturedMeshProgram, "uUvRect");
   g.uCutOut = glGetUniformLocation(g.texturedMeshProgram, "uCutOut");
-  g.quadProgram = LinkProgram(shaders::kQuadVertex, {shaders::kQuadFragment}, "quad");
+  g.quadProgram = LinkProgram({shaders::kQuadVertex}, {shaders::kQuadFragment}, "quad");
   g.uTargetSize = glGetUniformLocation(g.quadProgram, "uTargetSize");
-  g.plainQuadProgram = LinkProgram(shaders::kQuadVertex, {shaders::kPlainQuadFragment}, "plain quad");
+  g.plainQuadProgram = LinkProgram({shaders::kQuadVertex}, {shaders::kPlainQuadFragment}, "plain quad");
   g.uPlainTargetSize = glGetUniformLocation(g.plainQuadProgram, "uTargetSize");
   g.uTexture = glGetUniformLocation(g.quadProgram, "uTexture");
 

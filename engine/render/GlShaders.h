@@ -4,7 +4,12 @@ namespace engine::render::shaders {
 
 // Mesh instances: per-vertex position and normal; per-instance world matrix, normal matrix,
 // colour and emissive. Plain diffuse light from ambient, the sun and up to kMaxLights lamps.
-inline constexpr const char* kMeshVertex = R"(#version 330 core
+// Pictured meshes read the same text after kPicturedMesh: they add texture coordinates, mapped
+// into the region of the texture the instance shows (offset xy, size zw; one draw per
+// instance, so a uniform).
+inline constexpr const char* kMeshVertexVersion = "#version 330 core\n";
+inline constexpr const char* kPicturedMesh = "#define PICTURED 1\n";
+inline constexpr const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 iWorld0;
@@ -21,11 +26,19 @@ out vec3 vWorldPosition;
 out vec3 vNormal;
 flat out vec4 vColor;
 flat out vec3 vEmissive;
+#ifdef PICTURED
+layout(location = 11) in vec2 aUv;
+uniform vec4 uUvRect;
+out vec2 vUv;
+#endif
 void main() {
   mat4 world = mat4(iWorld0, iWorld1, iWorld2, iWorld3);
   vec4 worldPosition = world * vec4(aPosition, 1.0);
   vWorldPosition = worldPosition.xyz;
   vNormal = mat3(iNormal0.xyz, iNormal1.xyz, iNormal2.xyz) * aNormal;
+#ifdef PICTURED
+  vUv = uUvRect.xy + aUv * uUvRect.zw;
+#endif
   vColor = iColor;
   vEmissive = iEmissive.rgb;
   gl_Position = uViewProjection * worldPosition;
@@ -72,40 +85,6 @@ vec3 LightOnSurface() {
 inline constexpr const char* kMeshFragmentMain = R"(
 void main() {
   fragColor = vec4(vColor.rgb * LightOnSurface() + vEmissive, vColor.a);
-}
-)";
-
-// Pictured meshes: the vertex shader above plus texture coordinates, mapped into the region
-// of the texture the instance shows (offset xy, size zw; one draw per instance, so a uniform).
-inline constexpr const char* kTexturedMeshVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec4 iWorld0;
-layout(location = 3) in vec4 iWorld1;
-layout(location = 4) in vec4 iWorld2;
-layout(location = 5) in vec4 iWorld3;
-layout(location = 6) in vec4 iNormal0;
-layout(location = 7) in vec4 iNormal1;
-layout(location = 8) in vec4 iNormal2;
-layout(location = 9) in vec4 iColor;
-layout(location = 10) in vec4 iEmissive;
-layout(location = 11) in vec2 aUv;
-uniform mat4 uViewProjection;
-uniform vec4 uUvRect;
-out vec3 vWorldPosition;
-out vec3 vNormal;
-out vec2 vUv;
-flat out vec4 vColor;
-flat out vec3 vEmissive;
-void main() {
-  mat4 world = mat4(iWorld0, iWorld1, iWorld2, iWorld3);
-  vec4 worldPosition = world * vec4(aPosition, 1.0);
-  vWorldPosition = worldPosition.xyz;
-  vNormal = mat3(iNormal0.xyz, iNormal1.xyz, iNormal2.xyz) * aNormal;
-  vUv = uUvRect.xy + aUv * uUvRect.zw;
-  vColor = iColor;
-  vEmissive = iEmissive.rgb;
-  gl_Position = uViewProjection * worldPosition;
 }
 )";
 
