@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -24,7 +25,8 @@ struct Loaded {
 
 std::vector<std::pair<std::string, std::string>> gOverrides;  // in the order given
 std::vector<SettingSpec> gSpecs;
-std::optional<Loaded> gLoaded;
+// Held by pointer: gcc's uninitialised-use analysis misreads an optional of it reset in place.
+std::unique_ptr<Loaded> gLoaded;
 std::filesystem::path gFileFolder, gDefaultsFolder;
 
 const SettingSpec* SpecOf(const std::string& key) {
@@ -120,7 +122,7 @@ const Loaded& Values() {
     ReadLayer(gFileFolder / "settings.json", layering);
     for (const auto& [key, value] : gOverrides) layering.Put("--set", key, value);
     layering.Finish();
-    gLoaded = std::move(loaded);
+    gLoaded = std::make_unique<Loaded>(std::move(loaded));
   }
   return *gLoaded;
 }
