@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -24,19 +23,29 @@ struct Include {
   std::string included;  // as written
 };
 
+// The path of a line `#include "game/..."` (spaces allowed around `#`), or "" for any other line.
+std::string GameIncludeOf(const std::string& line) {
+  std::size_t at = line.find_first_not_of(" \t");
+  if (at == std::string::npos || line[at] != '#') return "";
+  at = line.find_first_not_of(" \t", at + 1);
+  if (at == std::string::npos || line.compare(at, 7, "include") != 0) return "";
+  at = line.find_first_not_of(" \t", at + 7);
+  if (at == std::string::npos || line.compare(at, 6, "\"game/") != 0) return "";
+  const std::size_t end = line.find('"', at + 1);
+  return end == std::string::npos ? "" : line.substr(at + 1, end - at - 1);
+}
+
 std::vector<Include> GameIncludes() {
   const fs::path root = ROADTEST_SOURCE_DIR;
-  const std::regex include(R"re(^\s*#\s*include\s+"(game/[^"]+)")re");
   std::vector<Include> out;
   for (const auto& entry : fs::recursive_directory_iterator(root / "game")) {
     const std::string ext = entry.path().extension().string();
     if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
     std::ifstream in(entry.path());
     std::string line;
-    std::smatch m;
     while (std::getline(in, line))
-      if (std::regex_search(line, m, include))
-        out.push_back({fs::relative(entry.path(), root).generic_string(), m[1].str()});
+      if (const std::string included = GameIncludeOf(line); !included.empty())
+        out.push_back({fs::relative(entry.path(), root).generic_string(), included});
   }
   return out;
 }
@@ -46,6 +55,14 @@ std::string ModuleOf(const std::string& path) {
   const std::size_t first = path.find('/');
   const std::size_t second = path.find('/', first + 1);
   return second == std::string::npos ? "" : path.substr(first + 1, second - first - 1);
+}
+
+TEST(ModuleLayers, IncludeLinesAreReadAsTheCompilerReadsThem) {
+  EXPECT_EQ(GameIncludeOf("#include \"game/core/Data.h\""), "game/core/Data.h");
+  EXPECT_EQ(GameIncludeOf("  #  include   \"game/exam/CarPos.h\"  // why"), "game/exam/CarPos.h");
+  EXPECT_EQ(GameIncludeOf("#include \"engine/core/Log.h\""), "");
+  EXPECT_EQ(GameIncludeOf("// #include \"game/screens/UITip.h\""), "");
+  EXPECT_EQ(GameIncludeOf("#include <game/core/Data.h>"), "");
 }
 
 TEST(ModuleLayers, EveryModuleHasALevel) {
