@@ -15,6 +15,7 @@
 #include "game/vehicle/cameras/GameCamera.h"
 #include "tests/game/screens/GameScreenFixture.h"
 #include "tests/support/FromContent.h"
+#include "tests/support/PartCorners.h"
 
 namespace gamescreentest {
 namespace {
@@ -181,20 +182,14 @@ class ChaseViewLayoutTest : public GameScreenTest {
     float halfWidth = 0.0f, front = 0.0f;  // in the car's frame (m)
     for (const engine::MeshRenderer* part : parts) {
       if (!part->object().activeInHierarchy()) continue;
-      const engine::Vec3 h = part->mesh == engine::PrimitiveType::Box      ? part->size * 0.5f
-                             : part->mesh == engine::PrimitiveType::Sphere ? engine::Vec3(part->radius)
-                                                                           : engine::Vec3(part->radius, part->height * 0.5f, part->radius);
-      for (float sx : {-1.0f, 1.0f})
-        for (float sy : {-1.0f, 1.0f})
-          for (float sz : {-1.0f, 1.0f}) {
-            const engine::Vec3 world = part->transform().TransformPoint(h * engine::Vec3(sx, sy, sz));
-            const engine::Vec3 local = car.InverseTransformPoint(world);
-            halfWidth = std::max(halfWidth, std::fabs(local.x));
-            front = std::max(front, local.z);
-            const engine::Vec2 at = OnScreen(camera, screen, world);
-            lo = glm::min(lo, at);
-            hi = glm::max(hi, at);
-          }
+      for (const engine::Vec3& world : testsupport::PartCorners(*part)) {
+        const engine::Vec3 local = car.InverseTransformPoint(world);
+        halfWidth = std::max(halfWidth, std::fabs(local.x));
+        front = std::max(front, local.z);
+        const engine::Vec2 at = OnScreen(camera, screen, world);
+        lo = glm::min(lo, at);
+        hi = glm::max(hi, at);
+      }
     }
     for (float x : {-halfWidth, halfWidth})
       for (float z : {front, front + 30.0f}) {

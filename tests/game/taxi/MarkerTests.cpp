@@ -4,6 +4,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "tests/game/taxi/TaxiFixture.h"
+#include "tests/support/PartCorners.h"
 
 namespace taxitest {
 namespace {
@@ -148,16 +149,11 @@ TEST_F(MarkerTest, TheMarkerLeavesTheWaitingPassengerInViewAsTheCarComesClose) {
     body->GetComponentsInChildren(parts);
     engine::Vec2 lo(1e9f), hi(-1e9f);
     for (const engine::MeshRenderer* part : parts) {
-      const engine::Vec3 h = part->mesh == engine::PrimitiveType::Box      ? part->size * 0.5f
-                             : part->mesh == engine::PrimitiveType::Sphere ? engine::Vec3(part->radius)
-                                                                           : engine::Vec3(part->radius, part->height * 0.5f, part->radius);
-      for (float sx : {-1.0f, 1.0f})
-        for (float sy : {-1.0f, 1.0f})
-          for (float sz : {-1.0f, 1.0f}) {
-            const engine::Vec3 p = camera().WorldToScreenPoint(part->transform().TransformPoint(h * engine::Vec3(sx, sy, sz)));
-            lo = glm::min(lo, engine::Vec2(p.x, 720.0f - p.y));
-            hi = glm::max(hi, engine::Vec2(p.x, 720.0f - p.y));
-          }
+      for (const engine::Vec3& corner : testsupport::PartCorners(*part)) {
+        const engine::Vec3 p = camera().WorldToScreenPoint(corner);
+        lo = glm::min(lo, engine::Vec2(p.x, 720.0f - p.y));
+        hi = glm::max(hi, engine::Vec2(p.x, 720.0f - p.y));
+      }
     }
     return engine::ui::UiRect{lo, hi - lo};
   };
