@@ -22,9 +22,7 @@ struct Color32Cfg {
   // `owner` is the path of the field holding the colour, for errors ("CarItem.ColorCarBody").
   Color32Cfg(ConfigByteBuffer& buf, std::string_view owner);
 
-  static Color32Cfg DeserializeColor32Cfg(ConfigByteBuffer& buf, std::string_view owner) {
-    return Color32Cfg(buf, owner);
-  }
+  static Color32Cfg DeserializeColor32Cfg(ConfigByteBuffer& buf, std::string_view owner);
   void Write(ConfigByteWriter& out) const;
   std::string ToString() const;
 

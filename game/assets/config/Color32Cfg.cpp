@@ -8,6 +8,8 @@ namespace cfg {
 Color32Cfg::Color32Cfg(ConfigByteBuffer& buf, std::string_view owner)
     : R(buf.ReadByte(owner, "R")), G(buf.ReadByte(owner, "G")), B(buf.ReadByte(owner, "B")), A(buf.ReadByte(owner, "A")) {}
 
+Color32Cfg Color32Cfg::DeserializeColor32Cfg(ConfigByteBuffer& buf, std::string_view owner) { return Color32Cfg(buf, owner); }
+
 void Color32Cfg::Write(ConfigByteWriter& out) const {
   out.WriteByte(R);
   out.WriteByte(G);
